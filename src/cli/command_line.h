@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "convert/conversion_options.h"
+
+namespace tessaline::cli {
+
+inline constexpr std::string_view kUsage =
+    "Usage: tessaline-convert [--mode table|text] [--separator TEXT] [--font-face NAME]\n"
+    "                         [--font-size TEXT] [--font-color N]\n"
+    "                         (--output-dir DIR | --beside-input) FILE...\n"
+    "\n"
+    "Converts each text FILE into an HTML table (one row per line, one cell per\n"
+    "field split at the separator) or an HTML paragraph, named after FILE with\n"
+    "the extension .htm.\n"
+    "\n"
+    "  --mode table|text   rendering (default: table)\n"
+    "  --separator TEXT    field separator for tables (default: \",\")\n"
+    "  --font-face NAME    font face (default: Arial)\n"
+    "  --font-size TEXT    HTML font size, e.g. 3 or +2 (default: 3)\n"
+    "  --font-color N      packed colour, red in the low byte (default: 0, black)\n"
+    "  --output-dir DIR    write every result into DIR\n"
+    "  --beside-input      write each result beside its input\n"
+    "  --help              show this text\n"
+    "\n"
+    "Exit status: 0 when every file converted, 1 when any failed, 2 for a usage error.\n";
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct CommandLine {
+    bool help = false;
+    RenderMode mode = RenderMode::Table;
+    std::string separator = ",";
+    FontStyle font;
+    SaveLocation saveLocation = SaveLocation::OutputFolder;
+    std::string outputFolder;
+    std::vector<std::string> files;
+};
+
+// Throws UsageError with a one-line reason for anything it cannot take.
+CommandLine ParseCommandLine(std::span<const std::string> args);
+
+}  // namespace tessaline::cli

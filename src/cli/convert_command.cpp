@@ -1,0 +1,117 @@
+#include "cli/convert_command.h"
+
+#include "app/error_report.h"
+#include "app/path_helpers.h"
+#include "cli/command_line.h"
+#include "convert/html_writer.h"
+#include "convert/output_path.h"
+
+namespace tessaline::cli {
+
+namespace {
+
+constexpr std::string_view kProgram = "tessaline-convert: ";
+
+// A fixed font for the whole run.
+class FixedFont final : public FontSource {
+public:
+    explicit FixedFont(FontStyle font) : font_(std::move(font)) {}
+    std::uint64_t fontRevision() const override { return 0; }
+    FontStyle font() const override { return font_; }
+
+private:
+    FontStyle font_;
+};
+
+// Rewrites one terminal line with the latest caption; silent elsewhere.
+class TerminalProgress final : public ProgressFeedback {
+public:
+    TerminalProgress(std::ostream& err, bool enabled) : err_(err), enabled_(enabled) {}
+    ~TerminalProgress() override { clear(); }
+
+    void setCaption(const std::string& caption) override {
+        if (enabled_) {
+            err_ << "\r\x1b[K" << caption << std::flush;
+            shown_ = true;
+        }
+    }
+    void repaint() override {}
+    void yieldToEventLoop() override {}
+    void clear() {
+        if (shown_) {
+            err_ << "\r\x1b[K" << std::flush;
+            shown_ = false;
+        }
+    }
+
+private:
+    std::ostream& err_;
+    bool enabled_;
+    bool shown_ = false;
+};
+
+// One line per failure: the file and what went wrong.
+class LineReporter final : public ErrorReporter {
+public:
+    LineReporter(std::ostream& err, TerminalProgress& progress) : err_(err), progress_(progress) {}
+    void setFile(const std::string& file) { file_ = file; }
+    void report(const ErrorReport& report) override {
+        progress_.clear();
+        err_ << kProgram << file_ << ": " << report.description << " (step " << report.step
+             << ")\n";
+    }
+
+private:
+    std::ostream& err_;
+    TerminalProgress& progress_;
+    std::string file_;
+};
+
+int ConvertAll(const CommandLine& line, const CommandStreams& streams, platform::FileSystem& fs) {
+    if (line.saveLocation == SaveLocation::OutputFolder && !IsFolder(line.outputFolder, fs)) {
+        streams.err << kProgram << line.outputFolder
+                    << ": Folder does not exist. Please select another folder.\n";
+        return kExitSomeFailed;
+    }
+    const FixedFont font(line.font);
+    TerminalProgress progress(streams.err, streams.progressLine);
+    LineReporter reporter(streams.err, progress);
+    const WriterServices services{font, progress, reporter, fs};
+    const auto separator = line.mode == RenderMode::Table ? line.separator : std::string();
+    bool allConverted = true;
+    for (const auto& input : line.files) {
+        const auto output = OutputPathFor(input, line.saveLocation, line.outputFolder);
+        progress.setCaption("Processing: " + FileNameOfPath(input));
+        reporter.setFile(input);
+        if (fs.sameFile(input, output)) {
+            progress.clear();
+            streams.err << kProgram << input
+                        << ": skipped, its output would replace the input file itself\n";
+            allConverted = false;
+            continue;
+        }
+        const bool converted = ConvertFilesFSOHTM(input, output, line.mode, separator, services);
+        allConverted = allConverted && converted;
+    }
+    return allConverted ? kExitAllConverted : kExitSomeFailed;
+}
+
+}  // namespace
+
+int RunConvertCommand(std::span<const std::string> args, const CommandStreams& streams,
+                      platform::FileSystem& fs) {
+    CommandLine line;
+    try {
+        line = ParseCommandLine(args);
+    } catch (const UsageError& e) {
+        streams.err << kProgram << e.what() << "\n\n" << kUsage;
+        return kExitUsage;
+    }
+    if (line.help) {
+        streams.out << kUsage;
+        return kExitAllConverted;
+    }
+    return ConvertAll(line, streams, fs);
+}
+
+}  // namespace tessaline::cli

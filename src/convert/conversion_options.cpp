@@ -1,0 +1,22 @@
+#include "convert/conversion_options.h"
+
+#include <utility>
+
+namespace tessaline {
+
+void ConversionOptions::setFontFace(std::string face) {
+    font_.face = std::move(face);
+    ++revision_;
+}
+
+void ConversionOptions::setFontSize(std::string size) {
+    font_.size = std::move(size);
+    ++revision_;
+}
+
+void ConversionOptions::setFontColor(std::int32_t color) {
+    font_.color = color;
+    ++revision_;
+}
+
+}  // namespace tessaline

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "app/error_report.h"
+#include "convert/conversion_options.h"
+#include "convert/progress_feedback.h"
+#include "platform/file_system.h"
+
+namespace tessaline {
+
+// What one conversion reads its font from and reports to.
+struct WriterServices {
+    const FontSource& font;
+    ProgressFeedback& progress;
+    ErrorReporter& reporter;
+    platform::FileSystem& fs = platform::NativeFileSystem();
+};
+
+// Turns one text file into an HTML table (one row per line, one cell per
+// field) or one HTML paragraph. The output is replaced only once it is
+// complete: any failure is reported under its step and leaves an earlier
+// output as it was. Returns whether the output was written.
+bool ConvertFilesFSOHTM(const std::string& inputPath, const std::string& outputPath,
+                        RenderMode mode, const std::string& separator,
+                        const WriterServices& services);
+
+}  // namespace tessaline

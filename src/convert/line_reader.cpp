@@ -1,0 +1,58 @@
+#include "convert/line_reader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tessaline {
+
+LineReader::LineReader(platform::ReadStream& input, std::size_t chunk)
+    : input_(input), chunk_(std::max<std::size_t>(chunk, 1)), buffer_(chunk_) {}
+
+bool LineReader::atEnd() {
+    while (begin_ == end_ && !eof_) {
+        fill();
+    }
+    return begin_ == end_;
+}
+
+std::string_view LineReader::next() {
+    std::size_t scanned = 0;
+    for (;;) {
+        const char* start = buffer_.data() + begin_;
+        const auto* lf = static_cast<const char*>(
+            std::memchr(start + scanned, '\n', end_ - begin_ - scanned));
+        if (lf != nullptr) {
+            auto length = static_cast<std::size_t>(lf - start);
+            begin_ += length + 1;
+            if (length > 0 && start[length - 1] == '\r') {
+                --length;
+            }
+            return {start, length};
+        }
+        if (eof_) {
+            const std::string_view rest(start, end_ - begin_);
+            begin_ = end_;
+            return rest;
+        }
+        scanned = end_ - begin_;
+        fill();
+    }
+}
+
+void LineReader::fill() {
+    if (begin_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    if (end_ == buffer_.size()) {
+        // One line fills the whole buffer: grow by half so a huge line costs
+        // little more than its own size.
+        buffer_.resize(buffer_.size() + std::max(buffer_.size() / 2, chunk_));
+    }
+    const auto n = input_.read(std::span<char>(buffer_.data() + end_, buffer_.size() - end_));
+    end_ += n;
+    eof_ = (n == 0);
+}
+
+}  // namespace tessaline

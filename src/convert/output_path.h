@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "convert/conversion_options.h"
+#include "platform/path_style.h"
+
+namespace tessaline {
+
+// The HTML file a row is converted into: its base name plus ".htm", in the
+// output folder or beside the input. An input given without a folder gets
+// its output beside it, in the current folder.
+std::string OutputPathFor(const std::string& inputPath, SaveLocation where,
+                          const std::string& outputFolder,
+                          PathStyle style = platform::NativePathStyle());
+
+}  // namespace tessaline

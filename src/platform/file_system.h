@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tessaline::platform {
+
+// Windows attribute bits; the POSIX side maps its file types onto them.
+namespace attribute {
+inline constexpr std::uint32_t kReadOnly = 1;
+inline constexpr std::uint32_t kHidden = 2;
+inline constexpr std::uint32_t kSystem = 4;
+inline constexpr std::uint32_t kDirectory = 16;
+inline constexpr std::uint32_t kArchive = 32;
+inline constexpr std::uint32_t kReparsePoint = 1024;
+}  // namespace attribute
+
+// A regular file opened for reading bytes. Failures throw std::system_error.
+class ReadStream {
+public:
+    virtual ~ReadStream() = default;
+    // Fills part of buffer; returns 0 only at the end of the file.
+    virtual std::size_t read(std::span<char> buffer) = 0;
+};
+
+// The replacement of one file: bytes go to a temporary file in the target's
+// folder, and the target changes only when commit() succeeds. Destroying an
+// uncommitted replacement leaves the target as it was and no temporary file.
+class ReplacementFile {
+public:
+    virtual ~ReplacementFile() = default;
+    virtual void write(std::string_view bytes) = 0;
+    virtual void commit() = 0;
+};
+
+// Everything the engine asks of the file system, so that tests can put faults
+// where a real disk would rarely produce them.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // Refuses anything but a regular file, and never blocks on a FIFO or device.
+    virtual std::unique_ptr<ReadStream> openForReading(const std::string& path) = 0;
+    // Refuses a target that is a folder or that the user may not write.
+    virtual std::unique_ptr<ReplacementFile> openReplacement(const std::string& path) = 0;
+
+    // True when both paths exist and name the same file (links included).
+    virtual bool sameFile(const std::string& a, const std::string& b) = 0;
+    // True when the last-modification time can be read: the path exists.
+    virtual bool pathExists(const std::string& path) = 0;
+    // The Windows attribute value of the path itself; empty when it cannot be read.
+    virtual std::optional<std::uint32_t> attributes(const std::string& path) = 0;
+    // The user's Desktop folder (without a trailing separator); empty when there is none.
+    virtual std::optional<std::string> desktopFolder() = 0;
+};
+
+// The file system of the machine the program runs on.
+FileSystem& NativeFileSystem();
+
+}  // namespace tessaline::platform

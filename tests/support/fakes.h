@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cerrno>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/error_report.h"
+#include "convert/progress_feedback.h"
+#include "platform/file_system.h"
+
+namespace tessaline::test {
+
+class RecordingReporter final : public ErrorReporter {
+public:
+    void report(const ErrorReport& report) override { reports.push_back(report); }
+    std::vector<ErrorReport> reports;
+};
+
+class RecordingProgress final : public ProgressFeedback {
+public:
+    void setCaption(const std::string& caption) override { captions.push_back(caption); }
+    void repaint() override { ++repaints; }
+    void yieldToEventLoop() override {
+        ++yields;
+        if (onYield) {
+            onYield();
+        }
+    }
+
+    std::vector<std::string> captions;
+    int repaints = 0;
+    int yields = 0;
+    // Runs inside the yield, as another event handler would.
+    std::function<void()> onYield;
+};
+
+// The real file system with faults put where a test wants them.
+class FaultyFileSystem final : public platform::FileSystem {
+public:
+    // errno values to fail with; unset means no fault.
+    std::optional<int> failOpenReplacement;
+    std::optional<int> failOpenForReading;
+    std::optional<int> failWriteErrno;
+    std::size_t writeBytesBeforeFailure = 0;
+    std::optional<int> failReadErrno;
+    std::size_t readBytesBeforeFailure = 0;
+    std::optional<int> failCommit;
+
+    std::unique_ptr<platform::ReadStream> openForReading(const std::string& path) override;
+    std::unique_ptr<platform::ReplacementFile> openReplacement(const std::string& path) override;
+    bool sameFile(const std::string& a, const std::string& b) override;
+    bool pathExists(const std::string& path) override;
+    std::optional<std::uint32_t> attributes(const std::string& path) override;
+    std::optional<std::string> desktopFolder() override;
+};
+
+}  // namespace tessaline::test
