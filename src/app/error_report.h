@@ -19,7 +19,8 @@ inline constexpr std::string_view kAddAllFilesInFolder =
     "in TessalineTable2021/08/31.Form1.PushButton1_Click ";
 inline constexpr std::string_view kAddTextFiles =
     "in TessalineTable2021/08/31.Form1.PushButton2_Click ";
-inline constexpr std::string_view kClearList = "in TessalineTable2021/08/31.Form1.PushButton3_Click ";
+inline constexpr std::string_view kClearList =
+    "in TessalineTable2021/08/31.Form1.PushButton3_Click ";
 inline constexpr std::string_view kChangeColor =
     "in TessalineTable2021/08/31.Form1.PushButton4_Click ";
 inline constexpr std::string_view kLoadSamples =
@@ -46,7 +47,7 @@ std::string FormatErrorMessage(const ErrorReport& report);
 // Receives the reports of guarded routines; the desktop shows them in a message
 // box, the command-line converter prints them, tests collect them.
 class ErrorReporter {
-public:
+  public:
     virtual ~ErrorReporter() = default;
     virtual void report(const ErrorReport& report) = 0;
 };

@@ -8,13 +8,13 @@ namespace tessaline {
 
 // A stored or typed value that does not convert to the type its reader needs.
 class TypeMismatch : public std::runtime_error {
-public:
+  public:
     TypeMismatch() : std::runtime_error("Type mismatch") {}
 };
 
 // A number that does not fit the type it is read into.
 class Overflow : public std::runtime_error {
-public:
+  public:
     Overflow() : std::runtime_error("Overflow") {}
 };
 

@@ -13,7 +13,7 @@ namespace tessaline {
 // label and the routine decides whether to go on. Helpers without a guard of
 // their own just throw; their failure is reported under the caller's step.
 class GuardedRoutine {
-public:
+  public:
     GuardedRoutine(ErrorReporter& reporter, std::string_view location)
         : reporter_(reporter), location_(location) {}
 
@@ -41,7 +41,7 @@ public:
 
     void reportFailure(const std::exception_ptr& failure);
 
-private:
+  private:
     ErrorReporter& reporter_;
     std::string location_;
     int label_ = 0;

@@ -19,7 +19,9 @@ void AppendWithPairsCollapsed(std::string& out, std::string_view text, char sep)
 
 }  // namespace
 
-char PathSeparator(PathStyle style) noexcept { return style == PathStyle::Windows ? '\\' : '/'; }
+char PathSeparator(PathStyle style) noexcept {
+    return style == PathStyle::Windows ? '\\' : '/';
+}
 
 std::string FileNameOfPath(std::string_view path, PathStyle style) {
     const auto pos = path.rfind(PathSeparator(style));
@@ -53,7 +55,9 @@ std::string CollapseDoubleBackslashes(std::string_view path, PathStyle style) {
     return out;
 }
 
-bool PathExists(const std::string& path, platform::FileSystem& fs) { return fs.pathExists(path); }
+bool PathExists(const std::string& path, platform::FileSystem& fs) {
+    return fs.pathExists(path);
+}
 
 bool IsFolder(const std::string& path, platform::FileSystem& fs) {
     const auto attrs = fs.attributes(path);
@@ -61,7 +65,8 @@ bool IsFolder(const std::string& path, platform::FileSystem& fs) {
 }
 
 bool ListContainsText(const std::vector<std::string>& rows, std::string_view text) {
-    return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) { return row == text; });
+    return std::any_of(rows.begin(), rows.end(),
+                       [&](const std::string& row) { return row == text; });
 }
 
 std::string GetDesktopFolder(platform::FileSystem& fs, PathStyle style) {

@@ -13,7 +13,8 @@ namespace key {
 inline constexpr std::string_view kOption1 = "Option1";  // "Convert text to HTML text"
 inline constexpr std::string_view kOption2 = "Option2";  // "Convert text to HTML table"
 inline constexpr std::string_view kOption3 = "Option3";  // "Save results to this folder:"
-inline constexpr std::string_view kOption4 = "Option4";  // "Save results in folder of original file"
+inline constexpr std::string_view kOption4 =
+    "Option4";  // "Save results in folder of original file"
 inline constexpr std::string_view kFontStyle = "Font Style";
 inline constexpr std::string_view kFontSize = "Font Size";
 inline constexpr std::string_view kFontColor = "Font Color";

@@ -30,7 +30,9 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Sign, digits, and an optional fraction: "1", "-0", "2.5", ".5".
 // Returns whether the number is nonzero, or nothing when it is not a number.
@@ -90,6 +92,8 @@ std::int32_t ReadInteger(std::string_view text) {
     return value;
 }
 
-std::string_view BooleanText(bool value) noexcept { return value ? "True" : "False"; }
+std::string_view BooleanText(bool value) noexcept {
+    return value ? "True" : "False";
+}
 
 }  // namespace tessaline

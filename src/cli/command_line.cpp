@@ -7,7 +7,7 @@ namespace tessaline::cli {
 namespace {
 
 class ArgumentCursor {
-public:
+  public:
     explicit ArgumentCursor(std::span<const std::string> args) : args_(args) {}
 
     bool done() const { return index_ >= args_.size(); }
@@ -24,7 +24,7 @@ public:
         return take();
     }
 
-private:
+  private:
     std::span<const std::string> args_;
     std::size_t index_ = 0;
 };
@@ -43,8 +43,9 @@ std::int32_t ParseColor(const std::string& text) {
     try {
         return ReadInteger(text);
     } catch (const std::exception&) {
-        throw UsageError("--font-color takes a whole number from -2147483648 to 2147483647, not \"" +
-                         text + "\"");
+        throw UsageError(
+            "--font-color takes a whole number from -2147483648 to 2147483647, not \"" + text +
+            "\"");
     }
 }
 
@@ -105,8 +106,8 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
         }
         const auto eq = arg.find('=');
         const auto name = arg.substr(0, eq);
-        const auto inline_ = eq == std::string::npos ? std::nullopt
-                                                     : std::optional<std::string>(arg.substr(eq + 1));
+        const auto inline_ =
+            eq == std::string::npos ? std::nullopt : std::optional<std::string>(arg.substr(eq + 1));
         ApplyOption(line, placed, name, inline_, cursor);
     }
     if (line.help) {

@@ -31,7 +31,7 @@ inline constexpr std::string_view kUsage =
     "Exit status: 0 when every file converted, 1 when any failed, 2 for a usage error.\n";
 
 class UsageError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -14,18 +14,18 @@ constexpr std::string_view kProgram = "tessaline-convert: ";
 
 // A fixed font for the whole run.
 class FixedFont final : public FontSource {
-public:
+  public:
     explicit FixedFont(FontStyle font) : font_(std::move(font)) {}
     std::uint64_t fontRevision() const override { return 0; }
     FontStyle font() const override { return font_; }
 
-private:
+  private:
     FontStyle font_;
 };
 
 // Rewrites one terminal line with the latest caption; silent elsewhere.
 class TerminalProgress final : public ProgressFeedback {
-public:
+  public:
     TerminalProgress(std::ostream& err, bool enabled) : err_(err), enabled_(enabled) {}
     ~TerminalProgress() override { clear(); }
 
@@ -44,7 +44,7 @@ public:
         }
     }
 
-private:
+  private:
     std::ostream& err_;
     bool enabled_;
     bool shown_ = false;
@@ -52,7 +52,7 @@ private:
 
 // One line per failure: the file and what went wrong.
 class LineReporter final : public ErrorReporter {
-public:
+  public:
     LineReporter(std::ostream& err, TerminalProgress& progress) : err_(err), progress_(progress) {}
     void setFile(const std::string& file) { file_ = file; }
     void report(const ErrorReport& report) override {
@@ -61,7 +61,7 @@ public:
              << ")\n";
     }
 
-private:
+  private:
     std::ostream& err_;
     TerminalProgress& progress_;
     std::string file_;

@@ -21,7 +21,7 @@ struct FontStyle {
 // changes whenever the font does, so a writer can keep what it built from the
 // font until then.
 class FontSource {
-public:
+  public:
     virtual ~FontSource() = default;
     virtual std::uint64_t fontRevision() const = 0;
     virtual FontStyle font() const = 0;
@@ -29,7 +29,7 @@ public:
 
 // The live conversion choices of the main window.
 class ConversionOptions final : public FontSource {
-public:
+  public:
     std::uint64_t fontRevision() const override { return revision_; }
     FontStyle font() const override { return font_; }
 
@@ -42,7 +42,7 @@ public:
     SaveLocation saveLocation = SaveLocation::OutputFolder;
     std::string outputFolder;
 
-private:
+  private:
     FontStyle font_;
     std::uint64_t revision_ = 0;
 };

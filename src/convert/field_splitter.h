@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string_view>
 
 namespace tessaline {
@@ -15,6 +16,21 @@ void ForEachField(std::string_view line, std::string_view separator, OnField&& o
     if (separator.empty()) {
         onField(line);
         return;
+    }
+    if (separator.size() == 1) {
+        // The common case, one character, scans with memchr.
+        const char* begin = line.data();
+        const char* const end = begin + line.size();
+        for (;;) {
+            const auto* hit = static_cast<const char*>(
+                std::memchr(begin, separator.front(), static_cast<std::size_t>(end - begin)));
+            if (hit == nullptr) {
+                onField(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+                return;
+            }
+            onField(std::string_view(begin, static_cast<std::size_t>(hit - begin)));
+            begin = hit + 1;
+        }
     }
     std::size_t start = 0;
     for (;;) {

@@ -26,7 +26,7 @@ constexpr std::string_view kEmptyField = " ";
 constexpr std::int64_t kLinesPerProgress = 1000;
 
 class OutputWouldReplaceInput : public std::runtime_error {
-public:
+  public:
     OutputWouldReplaceInput() : std::runtime_error("The output file is the input file itself") {}
 };
 
@@ -36,7 +36,7 @@ std::string FontAttributes(const FontStyle& font) {
 }
 
 class FileConversion {
-public:
+  public:
     FileConversion(const std::string& inputPath, const std::string& outputPath, RenderMode mode,
                    const std::string& separator, const WriterServices& services)
         : inputPath_(inputPath),
@@ -55,27 +55,24 @@ public:
         return writeHead(out) && writeBody(lines, out) && writeTail(out) && close(out);
     }
 
-private:
+  private:
     bool open() {
         auto& fs = services_.fs;
-        return routine_.step(102,
-                             [&] {
-                                 // Replacing the input with its own HTML would lose it.
-                                 if (fs.sameFile(inputPath_, outputPath_)) {
-                                     throw OutputWouldReplaceInput();
-                                 }
-                                 output_ = fs.openReplacement(outputPath_);
-                             }) &&
-               routine_.step(104, [&] { input_ = fs.openForReading(inputPath_); });
+        return routine_.step(102, [&] {
+            // Replacing the input with its own HTML would lose it.
+            if (fs.sameFile(inputPath_, outputPath_)) {
+                throw OutputWouldReplaceInput();
+            }
+            output_ = fs.openReplacement(outputPath_);
+        }) && routine_.step(104, [&] { input_ = fs.openForReading(inputPath_); });
     }
 
     bool writeHead(PieceBuffer& out) {
         if (mode_ == RenderMode::Table) {
             return routine_.step(108, [&] { out.append(kTableHead); });
         }
-        return routine_.step(110, [&] {
-            out.append("<p>" + FontAttributes(services_.font.font()) + "\r\n");
-        });
+        return routine_.step(
+            110, [&] { out.append("<p>" + FontAttributes(services_.font.font()) + "\r\n"); });
     }
 
     bool writeBody(LineReader& lines, PieceBuffer& out) {
@@ -130,9 +127,7 @@ private:
             routine_.mark(134);
             refreshCellHead();
             routine_.mark(140);
-            out.append(cellHead_);
-            out.append(field.empty() ? kEmptyField : field);
-            out.append(kCellTail);
+            out.append(cellHead_, field.empty() ? kEmptyField : field, kCellTail);
         });
         routine_.mark(144);
         out.append(kRowEnd);
@@ -141,10 +136,15 @@ private:
     // The font is read at every cell; the cell head is rebuilt only when it changed.
     void refreshCellHead() {
         const auto revision = services_.font.fontRevision();
-        if (cellHead_.empty() || revision != cellHeadRevision_) {
-            cellHead_ = "\t\t<td>" + FontAttributes(services_.font.font());
-            cellHeadRevision_ = revision;
+        if (!cellHeadKnown_ || revision != cellHeadRevision_) [[unlikely]] {
+            rebuildCellHead(revision);
         }
+    }
+
+    [[gnu::noinline]] void rebuildCellHead(std::uint64_t revision) {
+        cellHead_ = "\t\t<td>" + FontAttributes(services_.font.font());
+        cellHeadRevision_ = revision;
+        cellHeadKnown_ = true;
     }
 
     bool writeTail(PieceBuffer& out) {
@@ -172,6 +172,7 @@ private:
     std::unique_ptr<platform::ReadStream> input_;
     std::string cellHead_;
     std::uint64_t cellHeadRevision_ = 0;
+    bool cellHeadKnown_ = false;
 };
 
 }  // namespace

@@ -19,8 +19,8 @@ std::string_view LineReader::next() {
     std::size_t scanned = 0;
     for (;;) {
         const char* start = buffer_.data() + begin_;
-        const auto* lf = static_cast<const char*>(
-            std::memchr(start + scanned, '\n', end_ - begin_ - scanned));
+        const auto* lf =
+            static_cast<const char*>(std::memchr(start + scanned, '\n', end_ - begin_ - scanned));
         if (lf != nullptr) {
             auto length = static_cast<std::size_t>(lf - start);
             begin_ += length + 1;

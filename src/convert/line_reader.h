@@ -12,7 +12,7 @@ namespace tessaline {
 // part of the line; a last line without terminator still counts. Only the
 // current line is held, so memory follows the longest line, not the file.
 class LineReader {
-public:
+  public:
     static constexpr std::size_t kDefaultChunk = std::size_t{1} << 20;
 
     explicit LineReader(platform::ReadStream& input, std::size_t chunk = kDefaultChunk);
@@ -23,7 +23,7 @@ public:
     // Precondition: !atEnd().
     std::string_view next();
 
-private:
+  private:
     // Reads more bytes behind the unread ones, making room as needed.
     void fill();
 

@@ -6,7 +6,7 @@ namespace tessaline {
 
 // What a long job shows and does so the window stays alive while it works.
 class ProgressFeedback {
-public:
+  public:
     virtual ~ProgressFeedback() = default;
     virtual void setCaption(const std::string& caption) = 0;
     virtual void repaint() = 0;

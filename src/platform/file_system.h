@@ -22,7 +22,7 @@ inline constexpr std::uint32_t kReparsePoint = 1024;
 
 // A regular file opened for reading bytes. Failures throw std::system_error.
 class ReadStream {
-public:
+  public:
     virtual ~ReadStream() = default;
     // Fills part of buffer; returns 0 only at the end of the file.
     virtual std::size_t read(std::span<char> buffer) = 0;
@@ -32,7 +32,7 @@ public:
 // folder, and the target changes only when commit() succeeds. Destroying an
 // uncommitted replacement leaves the target as it was and no temporary file.
 class ReplacementFile {
-public:
+  public:
     virtual ~ReplacementFile() = default;
     virtual void write(std::string_view bytes) = 0;
     virtual void commit() = 0;
@@ -41,7 +41,7 @@ public:
 // Everything the engine asks of the file system, so that tests can put faults
 // where a real disk would rarely produce them.
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
 
     // Refuses anything but a regular file, and never blocks on a FIFO or device.

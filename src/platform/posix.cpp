@@ -20,7 +20,9 @@
 
 namespace tessaline {
 
-PathStyle platform::NativePathStyle() noexcept { return PathStyle::Posix; }
+PathStyle platform::NativePathStyle() noexcept {
+    return PathStyle::Posix;
+}
 
 namespace platform {
 namespace {
@@ -30,7 +32,7 @@ namespace {
 }
 
 class UniqueFd {
-public:
+  public:
     explicit UniqueFd(int fd = -1) noexcept : fd_(fd) {}
     UniqueFd(UniqueFd&& other) noexcept : fd_(other.release()) {}
     UniqueFd& operator=(UniqueFd&& other) noexcept {
@@ -57,12 +59,12 @@ public:
         }
     }
 
-private:
+  private:
     int fd_;
 };
 
 class NotRegularFile : public std::runtime_error {
-public:
+  public:
     NotRegularFile() : std::runtime_error("Not a regular file") {}
 };
 
@@ -89,7 +91,7 @@ std::string TemporaryName(const std::string& target) {
 }
 
 class PosixReadStream final : public ReadStream {
-public:
+  public:
     explicit PosixReadStream(const std::string& path) {
         struct stat st {};
         // Look before opening: opening a device can have effects of its own.
@@ -121,7 +123,7 @@ public:
         }
     }
 
-private:
+  private:
     static void RefuseNonRegular(const struct stat& st) {
         if (S_ISDIR(st.st_mode)) {
             throw std::system_error(std::make_error_code(std::errc::is_a_directory));
@@ -135,7 +137,7 @@ private:
 };
 
 class PosixReplacementFile final : public ReplacementFile {
-public:
+  public:
     explicit PosixReplacementFile(const std::string& target) : target_(target) {
         struct stat st {};
         mode_t mode = 0666;
@@ -190,7 +192,7 @@ public:
         tempName_.clear();
     }
 
-private:
+  private:
     // An unnamed file vanishes by itself if the process dies while writing.
     void openUnnamed() {
         if (::access("/proc/self/fd", X_OK) != 0) {
@@ -277,7 +279,7 @@ bool IsDirectory(const std::string& path) {
 }
 
 class PosixFileSystem final : public FileSystem {
-public:
+  public:
     std::unique_ptr<ReadStream> openForReading(const std::string& path) override {
         return std::make_unique<PosixReadStream>(path);
     }
@@ -346,6 +348,8 @@ FileSystem& NativeFileSystem() {
 
 namespace tessaline::platform {
 
-bool StandardErrorIsTerminal() noexcept { return ::isatty(STDERR_FILENO) == 1; }
+bool StandardErrorIsTerminal() noexcept {
+    return ::isatty(STDERR_FILENO) == 1;
+}
 
 }  // namespace tessaline::platform

@@ -38,7 +38,9 @@ TEST(ErrorReportTest, FailuresAreDescribedInTheUsersWords) {
 }
 
 // A helper without a guard of its own: its failure surfaces in the caller.
-int ReadStoredColour(const std::string& text) { return ReadInteger(text); }
+int ReadStoredColour(const std::string& text) {
+    return ReadInteger(text);
+}
 
 TEST(GuardedRoutineTest, FailedStepIsReportedUnderItsLabelAndTheRoutineGoesOn) {
     test::RecordingReporter reporter;

@@ -45,10 +45,15 @@ TEST(PathHelpersTest, FolderOfPathKeepsTheLastSeparator) {
 }
 
 TEST(PathHelpersTest, StripExtensionDropsTheLastDotUnlessItLeads) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"report.txt", "report"}, {"a.b.c", "a.b"},     {".profile", ".profile"},
-        {".htaccess", ".htaccess"}, {"a.", "a"},        {"README", "README"},
-        {"", ""},                 {"..", "."},         {"x.tar.gz", "x.tar"}};
+    const std::vector<std::pair<std::string, std::string>> cases = {{"report.txt", "report"},
+                                                                    {"a.b.c", "a.b"},
+                                                                    {".profile", ".profile"},
+                                                                    {".htaccess", ".htaccess"},
+                                                                    {"a.", "a"},
+                                                                    {"README", "README"},
+                                                                    {"", ""},
+                                                                    {"..", "."},
+                                                                    {"x.tar.gz", "x.tar"}};
     for (const auto& [name, stripped] : cases) {
         EXPECT_EQ(StripExtension(name), stripped) << name;
     }
@@ -90,7 +95,7 @@ TEST(PathHelpersTest, PathExistsAndIsFolderAskTheFileSystem) {
 }
 
 class NoDesktop final : public platform::FileSystem {
-public:
+  public:
     std::unique_ptr<platform::ReadStream> openForReading(const std::string&) override {
         return nullptr;
     }

@@ -13,9 +13,9 @@ namespace {
 
 TEST(ValueReadersTest, BooleanTakesTrueFalseAndNumbers) {
     const std::vector<std::pair<std::string, bool>> accepted = {
-        {"True", true},  {"False", false}, {"true", true}, {"FALSE", false}, {"0", false},
-        {"1", true},     {"-1", true},     {"2", true},    {" 0 ", false},   {"0.0", false},
-        {"0.5", true},   {"+0", false},    {"007", true},  {".5", true},     {"-0", false}};
+        {"True", true}, {"False", false}, {"true", true}, {"FALSE", false}, {"0", false},
+        {"1", true},    {"-1", true},     {"2", true},    {" 0 ", false},   {"0.0", false},
+        {"0.5", true},  {"+0", false},    {"007", true},  {".5", true},     {"-0", false}};
     for (const auto& [text, value] : accepted) {
         EXPECT_EQ(ReadBoolean(text), value) << '"' << text << '"';
     }

@@ -43,8 +43,8 @@ TEST(CommandLineTest, DefaultsMatchTheDesktopProgram) {
 
 TEST(CommandLineTest, OptionsTakeSeparateOrInlineValues) {
     const auto line = ParseCommandLine(std::vector<std::string>{
-        "--mode=text", "--separator", "", "--font-face", "Bob's", "--font-size=+2",
-        "--font-color", "-1", "--output-dir", "out", "--", "--odd-name.txt", "-"});
+        "--mode=text", "--separator", "", "--font-face", "Bob's", "--font-size=+2", "--font-color",
+        "-1", "--output-dir", "out", "--", "--odd-name.txt", "-"});
     EXPECT_EQ(line.mode, RenderMode::Text);
     EXPECT_EQ(line.separator, "");
     EXPECT_EQ(line.font, (FontStyle{"Bob's", "+2", -1}));
@@ -83,8 +83,8 @@ TEST(ConvertCommandTest, ConvertsIntoAFolderOrBesideEachInput) {
     std::filesystem::create_directory(folder.file("out"));
     const auto a = folder.write("a.txt", "x;y\n");
     const auto b = folder.write("b.data.csv", "1\n");
-    auto run = Convert({"--separator", ";", "--font-color", "255", "--output-dir",
-                        folder.file("out/"), a, b});
+    auto run = Convert(
+        {"--separator", ";", "--font-color", "255", "--output-dir", folder.file("out/"), a, b});
     ASSERT_EQ(run.status, kExitAllConverted) << run.err;
     EXPECT_TRUE(run.err.empty());
     const std::string red = "<font size='3' face='Arial' color='FF0000'>";

@@ -28,7 +28,7 @@ using test::TempFolder;
 constexpr std::string_view kEarlierOutput = "earlier output\r\n";
 
 class WriterFailureTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { folder.write("out.htm", kEarlierOutput); }
 
     bool convert(const std::string& input, const std::string& out, platform::FileSystem& fs) {

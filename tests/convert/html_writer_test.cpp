@@ -44,7 +44,7 @@ std::string Paragraph(const std::string& text, const std::string& font = kArialB
 }
 
 class WriterTest : public ::testing::Test {
-protected:
+  protected:
     bool convert(const std::string& input, RenderMode mode, const std::string& separator) {
         return ConvertFilesFSOHTM(input, output, mode, separator,
                                   WriterServices{options, progress, reporter});
@@ -88,7 +88,9 @@ TEST_F(WriterTest, TableModeSplitsLinesIntoRowsAndFieldsIntoCells) {
         {"empty separator keeps the line whole", "a,b c\n\n", "", {{"a,b c"}, {}}},
         {"spaces and tabs kept", " a \t, b", ",", {{" a \t", " b"}}},
         {"markup copied unescaped", "<b>&amp;</b>,<i>", ",", {{"<b>&amp;</b>", "<i>"}}},
-        {"bytes pass through", std::string("\xff\xfe\0\x80,\xc3\xa9", 7), ",",
+        {"bytes pass through",
+         std::string("\xff\xfe\0\x80,\xc3\xa9", 7),
+         ",",
          {{std::string("\xff\xfe\0\x80", 4), "\xc3\xa9"}}},
         {"tab separator", "1\t2\t\n", "\t", {{"1", "2", " "}}},
         {"separator longer than the line", "ab", "abc", {{"ab"}}},

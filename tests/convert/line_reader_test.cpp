@@ -11,7 +11,7 @@ namespace {
 
 // Hands out at most `step` bytes per read, to put chunk edges everywhere.
 class TrickleStream final : public platform::ReadStream {
-public:
+  public:
     TrickleStream(std::string bytes, std::size_t step) : bytes_(std::move(bytes)), step_(step) {}
     std::size_t read(std::span<char> buffer) override {
         const auto n = std::min({buffer.size(), step_, bytes_.size() - pos_});
@@ -20,7 +20,7 @@ public:
         return n;
     }
 
-private:
+  private:
     std::string bytes_;
     std::size_t step_;
     std::size_t pos_ = 0;

@@ -86,7 +86,7 @@ TEST(PosixFileSystemTest, SameFileSeesThroughSpellingsAndLinks) {
 
 // Changes an environment variable for one test and puts it back.
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
         if (const char* old = std::getenv(name)) {
             old_ = old;
@@ -95,7 +95,7 @@ public:
     }
     ~ScopedEnv() { set(old_); }
 
-private:
+  private:
     void set(const std::optional<std::string>& value) {
         if (value) {
             ::setenv(name_, value->c_str(), 1);

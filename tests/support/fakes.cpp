@@ -6,12 +6,16 @@ namespace tessaline::test {
 
 namespace {
 
-platform::FileSystem& Real() { return platform::NativeFileSystem(); }
+platform::FileSystem& Real() {
+    return platform::NativeFileSystem();
+}
 
-[[noreturn]] void Fail(int error) { throw std::system_error(error, std::generic_category()); }
+[[noreturn]] void Fail(int error) {
+    throw std::system_error(error, std::generic_category());
+}
 
 class FaultyReadStream final : public platform::ReadStream {
-public:
+  public:
     FaultyReadStream(std::unique_ptr<platform::ReadStream> real, std::optional<int> error,
                      std::size_t budget)
         : real_(std::move(real)), error_(error), budget_(budget) {}
@@ -28,18 +32,21 @@ public:
         return n;
     }
 
-private:
+  private:
     std::unique_ptr<platform::ReadStream> real_;
     std::optional<int> error_;
     std::size_t budget_;
 };
 
 class FaultyReplacement final : public platform::ReplacementFile {
-public:
+  public:
     FaultyReplacement(std::unique_ptr<platform::ReplacementFile> real,
                       std::optional<int> writeError, std::size_t budget,
                       std::optional<int> commitError)
-        : real_(std::move(real)), writeError_(writeError), budget_(budget), commitError_(commitError) {}
+        : real_(std::move(real)),
+          writeError_(writeError),
+          budget_(budget),
+          commitError_(commitError) {}
 
     void write(std::string_view bytes) override {
         if (writeError_) {
@@ -60,7 +67,7 @@ public:
         real_->commit();
     }
 
-private:
+  private:
     std::unique_ptr<platform::ReplacementFile> real_;
     std::optional<int> writeError_;
     std::size_t budget_;
@@ -82,21 +89,24 @@ std::unique_ptr<platform::ReplacementFile> FaultyFileSystem::openReplacement(
     if (failOpenReplacement) {
         Fail(*failOpenReplacement);
     }
-    return std::make_unique<FaultyReplacement>(Real().openReplacement(path),
-                                               failWriteErrno, writeBytesBeforeFailure,
-                                               failCommit);
+    return std::make_unique<FaultyReplacement>(Real().openReplacement(path), failWriteErrno,
+                                               writeBytesBeforeFailure, failCommit);
 }
 
 bool FaultyFileSystem::sameFile(const std::string& a, const std::string& b) {
     return Real().sameFile(a, b);
 }
 
-bool FaultyFileSystem::pathExists(const std::string& path) { return Real().pathExists(path); }
+bool FaultyFileSystem::pathExists(const std::string& path) {
+    return Real().pathExists(path);
+}
 
 std::optional<std::uint32_t> FaultyFileSystem::attributes(const std::string& path) {
     return Real().attributes(path);
 }
 
-std::optional<std::string> FaultyFileSystem::desktopFolder() { return Real().desktopFolder(); }
+std::optional<std::string> FaultyFileSystem::desktopFolder() {
+    return Real().desktopFolder();
+}
 
 }  // namespace tessaline::test

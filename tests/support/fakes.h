@@ -14,13 +14,13 @@
 namespace tessaline::test {
 
 class RecordingReporter final : public ErrorReporter {
-public:
+  public:
     void report(const ErrorReport& report) override { reports.push_back(report); }
     std::vector<ErrorReport> reports;
 };
 
 class RecordingProgress final : public ProgressFeedback {
-public:
+  public:
     void setCaption(const std::string& caption) override { captions.push_back(caption); }
     void repaint() override { ++repaints; }
     void yieldToEventLoop() override {
@@ -39,7 +39,7 @@ public:
 
 // The real file system with faults put where a test wants them.
 class FaultyFileSystem final : public platform::FileSystem {
-public:
+  public:
     // errno values to fail with; unset means no fault.
     std::optional<int> failOpenReplacement;
     std::optional<int> failOpenForReading;

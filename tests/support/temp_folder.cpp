@@ -23,7 +23,9 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-std::string TempFolder::file(std::string_view name) const { return (path_ / name).string(); }
+std::string TempFolder::file(std::string_view name) const {
+    return (path_ / name).string();
+}
 
 std::string TempFolder::write(std::string_view name, std::string_view bytes) const {
     const auto target = file(name);
