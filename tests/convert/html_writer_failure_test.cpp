@@ -15,6 +15,7 @@
 #include "convert/html_writer.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 
 namespace tessaline {
 namespace {
@@ -95,6 +96,34 @@ TEST_F(WriterFailureTest, OutputThatCannotBeCreatedIsReportedAtTheOutputOpen) {
     expectSingleReport(102, std::strerror(EISDIR));
     EXPECT_TRUE(std::filesystem::is_empty(folder.file("taken.htm")));
     expectEarlierOutputKept({"in.txt", "taken.htm"});
+}
+
+TEST_F(WriterFailureTest, OutputTheUserMayNotWriteIsLeftAsItWas) {
+    const auto input = folder.write("in.txt", "a\n");
+    std::filesystem::create_directory(folder.file("locked"));
+    const auto lockedOutput = folder.write("locked/out.htm", kEarlierOutput);
+    ::chmod(folder.path().c_str(), 0777);
+    ::chmod(folder.file("locked").c_str(), 0555);
+    ::chmod(output.c_str(), 0444);
+    ::chmod(input.c_str(), 0644);
+    // The child's exit status is the step it reported, 0 when none.
+    const auto reportedStep = [&](const std::string& out) {
+        return test::RunWithoutPrivileges([&] {
+            RecordingReporter childReporter;
+            auto& real = platform::NativeFileSystem();
+            ConvertFilesFSOHTM(input, out, RenderMode::Table, ",",
+                               WriterServices{options, progress, childReporter, real});
+            const auto& reports = childReporter.reports;
+            const bool denied =
+                reports.size() == 1 && reports[0].description == std::strerror(EACCES);
+            return reports.empty() ? 0 : denied ? reports[0].step : 1;
+        });
+    };
+    EXPECT_EQ(reportedStep(lockedOutput), 102) << "folder without write permission";
+    EXPECT_EQ(reportedStep(output), 102) << "read-only output file";
+    EXPECT_EQ(ReadBytes(lockedOutput), kEarlierOutput);
+    EXPECT_EQ(ReadBytes(output), kEarlierOutput);
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"in.txt", "locked", "out.htm"}));
 }
 
 TEST_F(WriterFailureTest, OutputNamingTheInputItselfNeverTouchesTheInput) {
