@@ -27,7 +27,9 @@ class FontSource {
     virtual FontStyle font() const = 0;
 };
 
-// The live conversion choices of the main window.
+// The live state of the main window's option controls. Each pair of option
+// buttons may also have neither button selected, as a stored pair of false
+// values leaves it.
 class ConversionOptions final : public FontSource {
   public:
     std::uint64_t fontRevision() const override { return revision_; }
@@ -37,9 +39,11 @@ class ConversionOptions final : public FontSource {
     void setFontSize(std::string size);
     void setFontColor(std::int32_t color);
 
-    RenderMode mode = RenderMode::Table;
+    bool textMode = false;         // "Convert text to HTML text"
+    bool tableMode = true;         // "Convert text to HTML table"
+    bool saveToFolder = true;      // "Save results to this folder:"
+    bool saveBesideInput = false;  // "Save results in folder of original file"
     std::string separator = ",";
-    SaveLocation saveLocation = SaveLocation::OutputFolder;
     std::string outputFolder;
 
   private:

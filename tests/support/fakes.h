@@ -38,7 +38,7 @@ class RecordingProgress final : public ProgressFeedback {
 };
 
 // The real file system with faults put where a test wants them.
-class FaultyFileSystem final : public platform::FileSystem {
+class FaultyFileSystem : public platform::FileSystem {
   public:
     // errno values to fail with; unset means no fault.
     std::optional<int> failOpenReplacement;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tessaline {
+
+enum class MessageIcon { None, Exclamation };
+
+// What the open-file dialog is asked to show.
+struct OpenFileRequest {
+    std::string title;
+    std::string filterDescription;
+    std::string filterPattern;
+    bool multiSelect = false;
+    // Characters the result may take; more fails with SelectionTooLarge.
+    std::size_t maxResultLength = 0;
+};
+
+// The chosen names do not fit into the dialog's result.
+class SelectionTooLarge : public std::runtime_error {
+  public:
+    SelectionTooLarge() : std::runtime_error("Selection too large") {}
+};
+
+// Everything modal or bound to the platform that the window's handlers use.
+class UserInteraction {
+  public:
+    virtual ~UserInteraction() = default;
+
+    // A modal message with an OK button.
+    virtual void showMessage(const std::string& text, const std::string& title,
+                             MessageIcon icon) = 0;
+    // A modal question with Yes and No; true for Yes.
+    virtual bool askYesNo(const std::string& text, const std::string& title) = 0;
+    // Empty text for a cancel; one full path for a single file; otherwise
+    // the folder, then each name, separated by NUL characters.
+    virtual std::string showOpenFiles(const OpenFileRequest& request) = 0;
+    // The chosen colour, or nothing when cancelled. Colours are packed with red in the low byte.
+    virtual std::optional<std::int32_t> chooseColor(std::int32_t initial) = 0;
+    // The chosen folder, or empty text when cancelled.
+    virtual std::string browseForFolder(const std::string& prompt,
+                                        const std::string& startFolder) = 0;
+    virtual void openAddress(const std::string& address) = 0;
+    virtual void openFolder(const std::string& path) = 0;
+    virtual std::vector<std::string> screenFonts() = 0;
+    // The pointer's height on the screen in pixels, from the top edge.
+    virtual int pointerScreenY() = 0;
+    // A random value in [0, 1).
+    virtual double randomFraction() = 0;
+    // Lets the event loop run once; other handlers may run inside it.
+    virtual void yieldToEventLoop() = 0;
+};
+
+}  // namespace tessaline

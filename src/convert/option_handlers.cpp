@@ -1,0 +1,118 @@
+#include "convert/option_handlers.h"
+
+#include "app/guarded_routine.h"
+#include "app/path_helpers.h"
+#include "app/settings_catalogue.h"
+#include "app/value_readers.h"
+
+namespace tessaline {
+
+void OptionHandlers::clickMode(bool text) {
+    form_.options.textMode = text;
+    form_.options.tableMode = !text;
+    storeModes();
+}
+
+void OptionHandlers::clickSaveLocation(bool toFolder) {
+    form_.options.saveToFolder = toFolder;
+    form_.options.saveBesideInput = !toFolder;
+    storeSaveLocations();
+}
+
+void OptionHandlers::storeModes() {
+    auto& settings = form_.services.settings;
+    settings.write(key::kOption1, BooleanText(form_.options.textMode));
+    settings.write(key::kOption2, BooleanText(form_.options.tableMode));
+    form_.services.observer.optionsChanged();
+}
+
+void OptionHandlers::storeSaveLocations() {
+    auto& settings = form_.services.settings;
+    settings.write(key::kOption3, BooleanText(form_.options.saveToFolder));
+    settings.write(key::kOption4, BooleanText(form_.options.saveBesideInput));
+    form_.state.outputFolderEnabled = form_.options.saveToFolder;
+    form_.services.observer.optionsChanged();
+}
+
+void OptionHandlers::assignTextMode(bool value) {
+    form_.options.textMode = value;
+    form_.options.tableMode = form_.options.tableMode && !value;
+    form_.services.observer.optionsChanged();
+}
+
+void OptionHandlers::assignTableMode(bool value) {
+    form_.options.tableMode = value;
+    form_.options.textMode = form_.options.textMode && !value;
+    form_.services.observer.optionsChanged();
+}
+
+void OptionHandlers::assignSaveToFolder(bool value) {
+    form_.options.saveToFolder = value;
+    form_.options.saveBesideInput = form_.options.saveBesideInput && !value;
+    form_.services.observer.optionsChanged();
+}
+
+void OptionHandlers::assignSaveBesideInput(bool value) {
+    form_.options.saveBesideInput = value;
+    form_.options.saveToFolder = form_.options.saveToFolder && !value;
+    form_.services.observer.optionsChanged();
+}
+
+void OptionHandlers::changeFontFace(std::string face) {
+    form_.services.settings.write(key::kFontStyle, face);
+    form_.options.setFontFace(std::move(face));
+    form_.services.observer.optionsChanged();
+}
+
+void OptionHandlers::changeFontSize(std::string size) {
+    form_.services.settings.write(key::kFontSize, size);
+    form_.options.setFontSize(std::move(size));
+    form_.services.observer.optionsChanged();
+}
+
+void OptionHandlers::changeSeparator(std::string separator) {
+    form_.services.settings.write(key::kSeparator, separator);
+    form_.options.separator = std::move(separator);
+    form_.services.observer.optionsChanged();
+}
+
+void OptionHandlers::changeOutputFolder(std::string folder) {
+    form_.services.settings.write(key::kOutputFolder, folder);
+    form_.options.outputFolder = std::move(folder);
+    form_.services.observer.optionsChanged();
+}
+
+void OptionHandlers::setSwatch(std::int32_t color) {
+    form_.options.setFontColor(color);
+    form_.services.observer.optionsChanged();
+}
+
+void OptionHandlers::changeColor() {
+    GuardedRoutine routine(form_.services.reporter, location::kChangeColor);
+    std::int32_t color = 0;
+    routine.step(100, [&] { color = form_.options.font().color; });
+    // A cancelled dialog keeps its colour, which is then stored again.
+    routine.step(102, [&] { color = form_.services.ui.chooseColor(color).value_or(color); });
+    routine.step(104,
+                 [&] { form_.services.settings.write(key::kFontColor, std::to_string(color)); });
+    routine.step(106, [&] { setSwatch(color); });
+}
+
+void OptionHandlers::browseOutputFolder() {
+    GuardedRoutine routine(form_.services.reporter, location::kBrowseOutputFolder);
+    std::string chosen;
+    routine.step(100, [&] {
+        const auto start = form_.services.settings.read(key::kLastFolderDot, "");
+        chosen = form_.services.ui.browseForFolder(std::string(kFolderPrompt), start);
+    });
+    if (chosen.empty()) {
+        return;
+    }
+    routine.step(104, [&] { form_.services.settings.write(key::kLastFolderDot, chosen); });
+    routine.step(106, [&] {
+        const char separator = PathSeparator(platform::NativePathStyle());
+        changeOutputFolder(chosen.back() == separator ? chosen : chosen + separator);
+    });
+}
+
+}  // namespace tessaline

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/settings_catalogue.h"
+#include "support/form_fixture.h"
+
+namespace tessaline {
+namespace {
+
+class OptionHandlersTest : public test::FormFixture {
+  protected:
+    void SetUp() override { form.load(); }
+    std::string stored(std::string_view key) { return settings.read(key, "<absent>"); }
+    OptionHandlers& handlers() { return form.optionHandlers(); }
+};
+
+TEST_F(OptionHandlersTest, EachClickStoresBothButtonsOfItsPair) {
+    handlers().clickMode(true);
+    EXPECT_EQ(stored(key::kOption1), "True");
+    EXPECT_EQ(stored(key::kOption2), "False");
+    EXPECT_TRUE(form.options().textMode);
+    EXPECT_FALSE(form.options().tableMode);
+
+    handlers().clickSaveLocation(false);
+    EXPECT_EQ(stored(key::kOption3), "False");
+    EXPECT_EQ(stored(key::kOption4), "True");
+    EXPECT_FALSE(form.state().outputFolderEnabled);
+    handlers().clickSaveLocation(true);
+    EXPECT_EQ(stored(key::kOption3), "True");
+    EXPECT_EQ(stored(key::kOption4), "False");
+    EXPECT_TRUE(form.state().outputFolderEnabled);
+}
+
+TEST_F(OptionHandlersTest, TextsAreStoredVerbatimOnEveryChange) {
+    handlers().changeFontSize("12");
+    handlers().changeFontFace("Bob's Face");
+    handlers().changeSeparator("");
+    handlers().changeOutputFolder("/half/typ");
+    EXPECT_EQ(stored(key::kFontSize), "12");
+    EXPECT_EQ(stored(key::kFontStyle), "Bob's Face");
+    EXPECT_EQ(stored(key::kSeparator), "");
+    EXPECT_EQ(stored(key::kOutputFolder), "/half/typ");
+    EXPECT_EQ(form.options().font().size, "12");
+    EXPECT_EQ(form.options().separator, "");
+}
+
+TEST_F(OptionHandlersTest, ChangeColorStartsFromTheSwatchAndStoresWhatComesBack) {
+    handlers().setSwatch(0x00FF00);
+    ui.colorAnswer = 255;
+    form.changeColor();
+    EXPECT_EQ(ui.colorStarts.back(), 0x00FF00);
+    EXPECT_EQ(stored(key::kFontColor), "255");
+    EXPECT_EQ(form.options().font().color, 255);
+
+    ui.colorAnswer.reset();  // cancelled
+    settings.write(key::kFontColor, "stale");
+    form.changeColor();
+    EXPECT_EQ(stored(key::kFontColor), "255") << "the same colour is stored again";
+    EXPECT_EQ(form.options().font().color, 255);
+    EXPECT_TRUE(errorReports().empty());
+}
+
+TEST_F(OptionHandlersTest, BrowsedFolderGetsOneTrailingSeparator) {
+    settings.write(key::kLastFolderDot, "/last");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"/out", "/out/"}, {"/", "/"}, {"/data/", "/data/"}};
+    for (const auto& [chosen, box] : cases) {
+        ui.folderAnswer = chosen;
+        form.browseOutputFolder();
+        EXPECT_EQ(form.options().outputFolder, box);
+        EXPECT_EQ(stored(key::kOutputFolder), box);
+        EXPECT_EQ(stored(key::kLastFolderDot), chosen);
+    }
+    EXPECT_EQ(ui.browsePrompts.front(), "Please select folder:");
+    EXPECT_EQ(ui.browseStarts.front(), "/last");
+    EXPECT_EQ(ui.browseStarts[1], "/out") << "the next browse starts where the last ended";
+}
+
+TEST_F(OptionHandlersTest, CancelledBrowseChangesNothing) {
+    handlers().changeOutputFolder("/keep/");
+    const auto before = settings.values();
+    ui.folderAnswer = "";
+    form.browseOutputFolder();
+    EXPECT_EQ(form.options().outputFolder, "/keep/");
+    EXPECT_EQ(settings.values(), before);
+    EXPECT_EQ(ui.browseStarts.back(), "") << "first use starts with no folder";
+}
+
+}  // namespace
+}  // namespace tessaline

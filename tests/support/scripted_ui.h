@@ -1,0 +1,105 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/form_observer.h"
+#include "app/user_interaction.h"
+
+namespace tessaline::test {
+
+struct ShownMessage {
+    std::string text;
+    std::string title;
+    MessageIcon icon;
+};
+
+// Answers every dialog from a script and records what was shown.
+class ScriptedUi final : public UserInteraction {
+  public:
+    void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override {
+        messages.push_back({text, title, icon});
+        if (onMessage) {
+            onMessage();
+        }
+    }
+    bool askYesNo(const std::string& text, const std::string&) override {
+        questions.push_back(text);
+        return yesNoAnswer;
+    }
+    std::string showOpenFiles(const OpenFileRequest& request) override {
+        openRequests.push_back(request);
+        if (openFilesTooMany) {
+            throw SelectionTooLarge();
+        }
+        return openFilesAnswer;
+    }
+    std::optional<std::int32_t> chooseColor(std::int32_t initial) override {
+        colorStarts.push_back(initial);
+        return colorAnswer;
+    }
+    std::string browseForFolder(const std::string& prompt, const std::string& start) override {
+        browsePrompts.push_back(prompt);
+        browseStarts.push_back(start);
+        return folderAnswer;
+    }
+    void openAddress(const std::string& address) override { addresses.push_back(address); }
+    void openFolder(const std::string& path) override { openedFolders.push_back(path); }
+    std::vector<std::string> screenFonts() override { return fonts; }
+    int pointerScreenY() override { return pointerY; }
+    double randomFraction() override { return random; }
+    void yieldToEventLoop() override {
+        ++yields;
+        if (!onYield.empty()) {
+            auto next = std::move(onYield.front());
+            onYield.pop_front();
+            next();
+        }
+    }
+
+    std::vector<ShownMessage> messages;
+    std::function<void()> onMessage;
+    std::vector<std::string> questions;
+    bool yesNoAnswer = false;
+    std::vector<OpenFileRequest> openRequests;
+    std::string openFilesAnswer;
+    bool openFilesTooMany = false;
+    std::vector<std::int32_t> colorStarts;
+    std::optional<std::int32_t> colorAnswer;
+    std::vector<std::string> browsePrompts;
+    std::vector<std::string> browseStarts;
+    std::string folderAnswer;
+    std::vector<std::string> addresses;
+    std::vector<std::string> openedFolders;
+    std::vector<std::string> fonts = {"Arial", "Courier New", "Arial"};
+    int pointerY = 330;
+    double random = 0.5;
+    int yields = 0;
+    // Each yield runs the next of these, as another event handler would.
+    std::deque<std::function<void()>> onYield;
+};
+
+// Counts what the window was told, so tests can check it follows the state.
+class CountingObserver final : public FormObserver {
+  public:
+    void rowsAppended(std::size_t, std::size_t count) override { appended += count; }
+    void rowsRemoved(std::size_t, std::size_t count) override { removed += count; }
+    void rowChanged(std::size_t) override { ++changed; }
+    void scrollToRow(std::size_t index) override { scrolledTo.push_back(index); }
+    void optionsChanged() override { ++options; }
+    void progressChanged() override { ++progress; }
+    void pointerChanged() override { ++pointers; }
+
+    std::size_t appended = 0;
+    std::size_t removed = 0;
+    int changed = 0;
+    std::vector<std::size_t> scrolledTo;
+    int options = 0;
+    int progress = 0;
+    int pointers = 0;
+};
+
+}  // namespace tessaline::test
