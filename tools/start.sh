@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 
 tools/install-deps.sh
 cmake --preset release
-cmake --build --preset release --target tessaline-convert
-exec build/release/src/tessaline-convert --help
+cmake --build --preset release --target tessaline
+exec build/release/src/desktop/tessaline

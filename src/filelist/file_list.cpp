@@ -42,6 +42,7 @@ void FileList::removeAt(std::size_t index) {
                                                      : std::optional<std::size_t>(*selected_ - 1);
     }
     observer_.rowsRemoved(index, 1);
+    observer_.selectionChanged();
 }
 
 void FileList::clear() {
@@ -51,6 +52,7 @@ void FileList::clear() {
     selected_.reset();
     if (removed > 0) {
         observer_.rowsRemoved(0, removed);
+        observer_.selectionChanged();
     }
 }
 

@@ -1,0 +1,125 @@
+#include "desktop/qt_interaction.h"
+
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QUrl>
+
+#include "desktop/qt_text.h"
+
+namespace tessaline::desktop {
+
+namespace {
+
+QRgb ToRgb(std::int32_t packed) {
+    const auto bits = static_cast<std::uint32_t>(packed);
+    return qRgb(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
+                static_cast<int>((bits >> 16) & 0xFF));
+}
+
+std::int32_t ToPacked(const QColor& color) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(color.red()) |
+                                     (static_cast<std::uint32_t>(color.green()) << 8) |
+                                     (static_cast<std::uint32_t>(color.blue()) << 16));
+}
+
+}  // namespace
+
+std::string OpenFileResult(const QStringList& paths, std::size_t maxLength) {
+    std::string result;
+    if (paths.size() == 1) {
+        result = FromQt(QDir::toNativeSeparators(paths.front()));
+    } else if (paths.size() > 1) {
+        result = FromQt(QDir::toNativeSeparators(QFileInfo(paths.front()).absolutePath()));
+        for (const auto& path : paths) {
+            result += '\0';
+            result += FromQt(QFileInfo(path).fileName());
+        }
+    }
+    if (result.size() > maxLength) {
+        throw SelectionTooLarge();
+    }
+    return result;
+}
+
+void QtInteraction::showMessage(const std::string& text, const std::string& title,
+                                MessageIcon icon) {
+    QMessageBox box(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
+                    ToQt(title), MessageText(text), QMessageBox::Ok, owner_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool QtInteraction::askYesNo(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::Question, ToQt(title), MessageText(text),
+                    QMessageBox::Yes | QMessageBox::No, owner_);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::string QtInteraction::showOpenFiles(const OpenFileRequest& request) {
+    const auto filter = ToQt(request.filterDescription);
+    QStringList paths;
+    if (request.multiSelect) {
+        paths = QFileDialog::getOpenFileNames(owner_, ToQt(request.title), QString(), filter);
+    } else if (auto one =
+                   QFileDialog::getOpenFileName(owner_, ToQt(request.title), QString(), filter);
+               !one.isEmpty()) {
+        paths << one;
+    }
+    return OpenFileResult(paths, request.maxResultLength);
+}
+
+std::optional<std::int32_t> QtInteraction::chooseColor(std::int32_t initial) {
+    const QColor chosen = QColorDialog::getColor(QColor(ToRgb(initial)), owner_);
+    if (!chosen.isValid()) {
+        return std::nullopt;
+    }
+    return ToPacked(chosen);
+}
+
+std::string QtInteraction::browseForFolder(const std::string& prompt,
+                                           const std::string& startFolder) {
+    const auto start = ToQt(startFolder);
+    // A start folder that is gone leaves the dialog where it opens by itself.
+    const auto opening = QFileInfo(start).isDir() ? start : QString();
+    return FromQt(
+        QDir::toNativeSeparators(QFileDialog::getExistingDirectory(owner_, ToQt(prompt), opening)));
+}
+
+void QtInteraction::openAddress(const std::string& address) {
+    QDesktopServices::openUrl(QUrl(ToQt(address)));
+}
+
+void QtInteraction::openFolder(const std::string& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(path)));
+}
+
+std::vector<std::string> QtInteraction::screenFonts() {
+    std::vector<std::string> fonts;
+    for (const auto& family : QFontDatabase::families()) {
+        fonts.push_back(FromQt(family));
+    }
+    return fonts;
+}
+
+int QtInteraction::pointerScreenY() {
+    return QCursor::pos().y();
+}
+
+double QtInteraction::randomFraction() {
+    return QRandomGenerator::global()->generateDouble();
+}
+
+void QtInteraction::yieldToEventLoop() {
+    QCoreApplication::processEvents();
+}
+
+}  // namespace tessaline::desktop

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+#include "app/user_interaction.h"
+
+namespace tessaline::desktop {
+
+// The dialogs and platform services of the desktop, owned by the main window.
+class QtInteraction : public UserInteraction {
+  public:
+    explicit QtInteraction(QWidget* owner) : owner_(owner) {}
+
+    void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+    bool askYesNo(const std::string& text, const std::string& title) override;
+    std::string showOpenFiles(const OpenFileRequest& request) override;
+    std::optional<std::int32_t> chooseColor(std::int32_t initial) override;
+    std::string browseForFolder(const std::string& prompt, const std::string& startFolder) override;
+    void openAddress(const std::string& address) override;
+    void openFolder(const std::string& path) override;
+    std::vector<std::string> screenFonts() override;
+    int pointerScreenY() override;
+    double randomFraction() override;
+    void yieldToEventLoop() override;
+
+  protected:
+    QWidget* owner() const { return owner_; }
+
+  private:
+    QWidget* owner_;
+};
+
+// The folder-and-names form of an open-file result: one path alone, or the
+// folder followed by each name, all separated by NUL characters. Throws
+// SelectionTooLarge when it would exceed maxLength characters.
+std::string OpenFileResult(const QStringList& paths, std::size_t maxLength);
+
+}  // namespace tessaline::desktop

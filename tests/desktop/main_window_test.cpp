@@ -1,0 +1,291 @@
+#include "desktop/main_window.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeView>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "desktop/qt_interaction.h"
+#include "desktop/qt_settings_store.h"
+#include "support/temp_folder.h"
+
+namespace tessaline::desktop {
+namespace {
+
+using test::ReadBytes;
+using test::TempFolder;
+
+struct Shown {
+    std::string text;
+    std::string title;
+    MessageIcon icon;
+};
+
+// The real dialogs answered from a script, so the test sees the window as a
+// user drives it without a modal dialog blocking it.
+class ScriptedInteraction final : public QtInteraction {
+  public:
+    using QtInteraction::QtInteraction;
+
+    void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override {
+        shown.push_back({text, title, icon});
+    }
+    std::string showOpenFiles(const OpenFileRequest& request) override {
+        return OpenFileResult(chosenFiles, request.maxResultLength);
+    }
+    std::optional<std::int32_t> chooseColor(std::int32_t) override { return chosenColor; }
+    std::string browseForFolder(const std::string&, const std::string&) override {
+        return chosenFolder;
+    }
+    void openAddress(const std::string& address) override { opened.push_back(address); }
+    double randomFraction() override { return 0.5; }
+
+    std::vector<Shown> shown;
+    QStringList chosenFiles;
+    std::optional<std::int32_t> chosenColor;
+    std::string chosenFolder;
+    std::vector<std::string> opened;
+};
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ::setenv("HOME", home.path().c_str(), 1);
+        std::filesystem::create_directory(home.file("Desktop"));
+    }
+
+    // A window as a fresh start of the program shows it.
+    std::unique_ptr<MainWindow> start() {
+        auto window = std::make_unique<MainWindow>(
+            std::make_unique<QtSettingsStore>(QString::fromStdString(home.file("settings.ini"))),
+            [this](QWidget* owner) {
+                auto scripted = std::make_unique<ScriptedInteraction>(owner);
+                ui = scripted.get();
+                return scripted;
+            });
+        window->load();
+        window->show();
+        return window;
+    }
+
+    template <class Widget>
+    static Widget* child(QWidget& window, const char* name) {
+        auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    static void click(QWidget* widget) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    static void typeInto(QLineEdit* edit, const QString& text) {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+
+    TempFolder home;
+    ScriptedInteraction* ui = nullptr;
+};
+
+TEST_F(MainWindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
+    auto window = start();
+    EXPECT_EQ(window->windowTitle(), "Tessaline");
+    EXPECT_EQ(window->size(), QSize(1064, 427));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(window->font().family(), "Arial");
+    EXPECT_TRUE(window->font().bold());
+    EXPECT_EQ(window->font().pointSize(), 9);
+
+    struct Expected {
+        const char* name;
+        QRect geometry;
+        const char* caption;
+    };
+    const std::vector<Expected> buttons = {
+        {"PushButton2", {8, 358, 256, 27}, "Add Text File(s)"},
+        {"PushButton1", {272, 358, 256, 27}, "Add All File(s) In Folder"},
+        {"PushButton7", {536, 358, 520, 27}, "Start Converting To HTML"},
+        {"PushButton3", {8, 393, 256, 27}, "Clear List"},
+        {"PushButton5", {272, 393, 256, 27}, "Load Sample/Example Files"},
+        {"PushButton4", {336, 50, 169, 27}, "Change Color"},
+        {"PushButton6", {400, 20, 40, 23}, "..."},
+    };
+    for (const auto& b : buttons) {
+        auto* button = child<QPushButton>(*window, b.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->geometry(), b.geometry) << b.name;
+        EXPECT_EQ(button->text(), b.caption);
+    }
+    const std::vector<Expected> frames = {{"Frame1", {536, 3, 520, 135}, "Options"},
+                                          {"Frame2", {32, 43, 457, 55}, "HTML Table Option"},
+                                          {"Frame3", {536, 142, 520, 84}, "Font Options"},
+                                          {"Frame5", {536, 229, 520, 121}, "Save Option"},
+                                          {"Frame6", {32, 34, 456, 54}, ""}};
+    for (const auto& f : frames) {
+        auto* frame = child<QGroupBox>(*window, f.name);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->geometry(), f.geometry) << f.name;
+        EXPECT_EQ(frame->title(), f.caption);
+    }
+    for (const auto& [name, caption] : std::vector<std::pair<const char*, const char*>>{
+             {"Option1", "Convert text to HTML text"},
+             {"Option2", "Convert text to HTML table"},
+             {"Option3", "Save results to this folder:"},
+             {"Option4", "Save results in folder of original file"}}) {
+        EXPECT_EQ(child<QRadioButton>(*window, name)->text(), caption);
+    }
+    EXPECT_EQ(child<QLabel>(*window, "Label1")->text(),
+              "Separating character(s) used to divide columns:");
+
+    auto* list = child<QTreeView>(*window, "ListView1");
+    EXPECT_EQ(list->geometry(), QRect(8, 8, 520, 344));
+    EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal).toString(), "Text File(s)");
+    EXPECT_EQ(list->header()->sectionSize(0), 467);
+    EXPECT_TRUE(list->toolTip().startsWith("Drag and drop files here."));
+
+    auto* progress = child<QProgressBar>(*window, "ProgressBar1");
+    EXPECT_EQ(progress->text(), "Progress Bar");
+    EXPECT_EQ(progress->value(), 0);
+
+    auto* sizes = child<QComboBox>(*window, "Combo2");
+    ASSERT_EQ(sizes->count(), 19);
+    EXPECT_EQ(sizes->itemText(0), "+1");
+    EXPECT_EQ(sizes->itemText(18), "7");
+    EXPECT_EQ(sizes->currentText(), "3");
+    EXPECT_GT(child<QComboBox>(*window, "Combo1")->count(), 0) << "screen fonts listed";
+    EXPECT_EQ(child<QLineEdit>(*window, "Text1")->text().toStdString(), home.file("Desktop") + "/");
+    EXPECT_TRUE(ui->shown.empty());
+    EXPECT_TRUE(ui->opened.empty());
+}
+
+TEST_F(MainWindowTest, AddedFilesConvertIntoTheChosenFolder) {
+    auto window = start();
+    const auto a = home.write("a.txt", "x,y\r\n\r\nz");
+    const auto b = home.write("b.txt", "Hello\nWorld\n");
+    std::filesystem::create_directory(home.file("out"));
+    ui->chosenFiles = {QString::fromStdString(a), QString::fromStdString(b)};
+    click(child<QPushButton>(*window, "PushButton2"));
+    QApplication::processEvents();
+    auto* list = child<QTreeView>(*window, "ListView1");
+    ASSERT_EQ(list->model()->rowCount(), 2);
+    EXPECT_EQ(list->model()->index(1, 0).data().toString().toStdString(), b);
+
+    typeInto(child<QLineEdit>(*window, "Text1"), QString::fromStdString(home.file("out")));
+    click(child<QPushButton>(*window, "PushButton7"));
+    ASSERT_FALSE(ui->shown.empty());
+    EXPECT_EQ(ui->shown.back().text, "Done.");
+    const std::string font = "<font size='3' face='Arial' color='000000'>";
+    EXPECT_EQ(ReadBytes(home.file("out/a.htm")),
+              "<table border=\"1\" width=\"100%\" id=\"table1\">\r\n\t<tr>\r\n\t\t<td>" + font +
+                  "x</font></td>\r\n\t\t<td>" + font +
+                  "y</font></td>\r\n\t</tr>\r\n\t<tr>\r\n\t</tr>\r\n\t<tr>\r\n\t\t<td>" + font +
+                  "z</font></td>\r\n\t</tr>\r\n</table>\r\n");
+
+    click(child<QRadioButton>(*window, "Option1"));
+    click(child<QRadioButton>(*window, "Option4"));
+    EXPECT_FALSE(child<QGroupBox>(*window, "Frame6")->isEnabled());
+    click(child<QPushButton>(*window, "PushButton7"));
+    EXPECT_EQ(ReadBytes(home.file("b.htm")), "<p>" + font + "\r\nHelloWorld</font></p>\r\n");
+    EXPECT_EQ(child<QProgressBar>(*window, "ProgressBar1")->text(), "Progress Bar");
+}
+
+TEST_F(MainWindowTest, RestartRestoresEveryOption) {
+    {
+        auto window = start();
+        click(child<QRadioButton>(*window, "Option1"));
+        click(child<QRadioButton>(*window, "Option4"));
+        typeInto(child<QLineEdit>(*window, "Text3"), " | ");
+        auto* sizes = child<QComboBox>(*window, "Combo2");
+        sizes->setFocus();
+        sizes->lineEdit()->selectAll();
+        QTest::keyClicks(sizes->lineEdit(), "+2");
+        auto* faces = child<QComboBox>(*window, "Combo1");
+        faces->lineEdit()->selectAll();
+        QTest::keyClicks(faces->lineEdit(), "Courier New");
+        ui->chosenColor = 0x0000FF;
+        click(child<QPushButton>(*window, "PushButton4"));
+        ui->chosenFolder = home.file("Desktop");
+        click(child<QPushButton>(*window, "PushButton6"));
+    }
+    auto window = start();
+    EXPECT_TRUE(child<QRadioButton>(*window, "Option1")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>(*window, "Option2")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>(*window, "Option3")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(*window, "Option4")->isChecked());
+    EXPECT_FALSE(child<QGroupBox>(*window, "Frame6")->isEnabled());
+    EXPECT_EQ(child<QLineEdit>(*window, "Text3")->text(), " | ");
+    EXPECT_EQ(child<QComboBox>(*window, "Combo2")->currentText(), "+2");
+    EXPECT_EQ(child<QComboBox>(*window, "Combo1")->currentText(), "Courier New");
+    EXPECT_EQ(child<QLabel>(*window, "Picture1")->palette().color(QPalette::Window),
+              QColor(255, 0, 0));
+    EXPECT_EQ(window->form().options().font().color, 255);
+    EXPECT_EQ(child<QLineEdit>(*window, "Text1")->text().toStdString(), home.file("Desktop") + "/");
+    EXPECT_TRUE(ui->shown.empty());
+}
+
+TEST_F(MainWindowTest, CorruptStoredColourIsReportedAndTheWindowStillOpens) {
+    home.write("settings.ini", "[General]\nFont%20Color=teal\nText3=\";\"\n");
+    auto window = start();
+    ASSERT_EQ(ui->shown.size(), 1u);
+    EXPECT_EQ(ui->shown[0].title, "Application Error");
+    EXPECT_EQ(ui->shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(ui->shown[0].text.substr(0, ui->shown[0].text.find("\r\r")),
+              "Type mismatch\r\nin TessalineTable2021/08/31.Form1.Form_Load at line 184");
+    EXPECT_EQ(child<QLineEdit>(*window, "Text3")->text(), ";");
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, DeleteKeyAndDragEditTheList) {
+    auto window = start();
+    for (const char* name : {"a", "b", "c"}) {
+        window->form().rows().append(name);
+    }
+    auto* list = child<QTreeView>(*window, "ListView1");
+    QApplication::processEvents();
+    ASSERT_EQ(list->model()->rowCount(), 3);
+
+    const auto rowCentre = [&](int row) {
+        return list->visualRect(list->model()->index(row, 0)).center();
+    };
+    auto* viewport = list->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, rowCentre(0));
+    QMouseEvent move(QEvent::MouseMove, rowCentre(2), viewport->mapToGlobal(rowCentre(2)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, rowCentre(2));
+    EXPECT_EQ(window->form().rows().texts(), (std::vector<std::string>{"c", "b", "a"}));
+    EXPECT_EQ(list->currentIndex().row(), 2);
+
+    QTest::keyClick(list, Qt::Key_Delete);
+    QApplication::processEvents();
+    EXPECT_EQ(window->form().rows().texts(), (std::vector<std::string>{"c", "b"}));
+    EXPECT_EQ(list->model()->rowCount(), 2);
+    click(child<QPushButton>(*window, "PushButton3"));
+    EXPECT_EQ(list->model()->rowCount(), 0);
+}
+
+}  // namespace
+}  // namespace tessaline::desktop
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
