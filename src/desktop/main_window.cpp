@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QTreeView>
 #include <cstdlib>
 
@@ -266,6 +267,8 @@ void MainWindow::refreshOptions() {
 }
 
 void MainWindow::refreshProgress() {
+    progressPending_ = false;
+    progressShown_.start();
     progress_->setValue(form_->state().progressValue);
     progress_->setFormat(ProgressFormat(form_->state().progressCaption));
 }
@@ -372,7 +375,20 @@ void MainWindow::optionsChanged() {
 }
 
 void MainWindow::progressChanged() {
-    refreshProgress();
+    constexpr int kFrameMs = 25;
+    // The idle bar shows at once: it is what the user sees after a run.
+    const bool idle =
+        form_->state().progressValue == 0 && form_->state().progressCaption == kIdleProgressCaption;
+    if (idle || !progressShown_.isValid() || progressShown_.elapsed() >= kFrameMs) {
+        refreshProgress();
+    } else if (!progressPending_) {
+        progressPending_ = true;
+        QTimer::singleShot(kFrameMs, this, [this] {
+            if (progressPending_) {
+                refreshProgress();
+            }
+        });
+    }
 }
 
 void MainWindow::pointerChanged() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -73,6 +74,9 @@ class MainWindow final : public QWidget, private FormObserver {
     std::unique_ptr<MainForm> form_;
     FileListModel* model_ = nullptr;
     bool refreshing_ = false;
+    // The bar is redrawn at most once a frame, however fast rows go by.
+    QElapsedTimer progressShown_;
+    bool progressPending_ = false;
 
     QTreeView* list_ = nullptr;
     QPushButton* addFiles_ = nullptr;

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# The desktop program offscreen: a batch run over 20,000 files of 2 KB against
+# tessaline-convert on the same files, and a list of 100,000 rows.
+#   bench/desktop_throughput.sh [FILES]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --preset release >/dev/null
+cmake --build --preset release --target tessaline-convert tessaline_desktop_bench >/dev/null
+build/release/bench/tessaline_desktop_bench build/release/src/tessaline-convert "${1:-20000}"
