@@ -35,6 +35,10 @@ struct FormState {
     std::vector<std::string> fontSizes;
     // The output-folder box and its "..." button.
     bool outputFolderEnabled = true;
+    // Pictures beside the program for the hand pointer and the row-drag
+    // pointer; empty when they are not there.
+    std::string handCursorFile;
+    std::string dragCursorFile;
 
     bool busy() const { return pointer == pointer::kHourglass; }
 };

@@ -6,18 +6,25 @@
 #include "convert/batch_run.h"
 #include "convert/option_handlers.h"
 #include "filelist/add_files_by_dialog.h"
+#include "filelist/add_folder.h"
 #include "filelist/list_editing.h"
+#include "filelist/sample_files.h"
 
 namespace tessaline {
+
+// Where the program's own files are (samples, pictures, skin), and where
+// reports go: without a reporter they show as message boxes.
+struct MainFormSetup {
+    std::string programFolder;
+    ErrorReporter* reporter = nullptr;
+};
 
 // The main window without its widgets: its state and the handler of every
 // control. The desktop binds widgets to it; tests drive it directly.
 class MainForm {
   public:
-    // Reports go to reporter; without one they show as message boxes.
     MainForm(SettingsStore& settings, UserInteraction& ui, FormObserver& observer,
-             platform::FileSystem& fs = platform::NativeFileSystem(),
-             ErrorReporter* reporter = nullptr);
+             platform::FileSystem& fs = platform::NativeFileSystem(), MainFormSetup setup = {});
 
     void load() { startUp_.run(); }
 
@@ -34,16 +41,26 @@ class MainForm {
     void clearList() { list_.clearList(); }                       // "Clear List"
     void changeColor() { options_.changeColor(); }                // "Change Color"
     void browseOutputFolder() { options_.browseOutputFolder(); }  // "..."
+    void addFolder() { addFolder_.run(); }                        // "Add All File(s) In Folder"
+    void loadSamples() { samples_.load(); }                       // "Load Sample/Example Files"
+    // Files and folders dropped on the list.
+    void drop(const std::vector<std::string>& paths) { DropOnList(context_, paths); }
+    // The pointer over a push button, and over the window's plain areas.
+    void hoverPushButton();
+    void hoverPlainArea();
 
     bool converting() const { return batch_.running(); }
+    bool walking() const { return addFolder_.walking(); }
 
   private:
     MessageBoxReporter messageBoxes_;
     FormContext context_;
     OptionHandlers options_;
+    SampleFiles samples_;
     StartUp startUp_;
     ListEditing list_;
     AddFilesByDialog addByDialog_;
+    AddFolder addFolder_;
     BatchRun batch_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/application_title.h"
 #include "app/home_page.h"
+#include "app/path_helpers.h"
 #include "app/settings_catalogue.h"
 #include "app/value_readers.h"
 
@@ -11,13 +12,40 @@ std::string StartUp::setting(std::string_view key, std::string_view fallback) co
     return form_.services.settings.read(key, fallback);
 }
 
+std::string StartUp::programFile(std::string_view relative) const {
+    const char separator = PathSeparator(platform::NativePathStyle());
+    std::string path = programFolder_ + separator;
+    for (const char c : relative) {
+        path += c == '/' ? separator : c;
+    }
+    return path;
+}
+
 void StartUp::run() {
     GuardedRoutine routine(form_.services.reporter, location::kFormLoad);
+    auto& fs = form_.services.fs;
+    routine.step(100, [&] {
+        if (const auto skin = programFile("x/o.cjs"); fs.pathExists(skin)) {
+            form_.services.ui.applySkin(skin);
+        }
+    });
     routine.step(102, [&] {
         form_.state.caption = std::string(kProductName);
         form_.state.applicationTitle = ApplicationTitleFor(kProductName);
     });
+    const auto hand = programFile("HAND-M.CUR");
+    bool hasHand = false;
+    routine.step(104, [&] { hasHand = PathExists(hand, fs); });
+    if (hasHand) {
+        routine.step(106, [&] { form_.state.handCursorFile = hand; });
+    }
+    form_.state.dragCursorFile = programFile("drag.ico");
     routine.step(108, [&] { OpenHomePageAtRandom(form_.services.ui); });
+    routine.step(110, [&] {
+        if (setting(key::kSnapshot, "").empty()) {
+            samples_.record();
+        }
+    });
     routine.step(132, [&] { form_.state.listColumnCaption = std::string(kListColumnCaption); });
     routine.step(134, [&] { form_.state.listColumnWidthTwips = kListColumnWidthTwips; });
     restoreOptions(routine);

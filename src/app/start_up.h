@@ -6,6 +6,7 @@
 #include "app/form_context.h"
 #include "app/guarded_routine.h"
 #include "convert/option_handlers.h"
+#include "filelist/sample_files.h"
 
 namespace tessaline {
 
@@ -19,15 +20,25 @@ inline constexpr std::array<std::string_view, 19> kFontSizes = {
 // still runs.
 class StartUp {
   public:
-    StartUp(FormContext& form, OptionHandlers& options) : form_(form), options_(options) {}
+    StartUp(FormContext& form, OptionHandlers& options, SampleFiles& samples,
+            std::string programFolder)
+        : form_(form),
+          options_(options),
+          samples_(samples),
+          programFolder_(std::move(programFolder)) {}
     void run();
 
   private:
     std::string setting(std::string_view key, std::string_view fallback) const;
     void restoreOptions(GuardedRoutine& routine);
 
+    // A file of the program's folder, given with a "/"-separated relative path.
+    std::string programFile(std::string_view relative) const;
+
     FormContext& form_;
     OptionHandlers& options_;
+    SampleFiles& samples_;
+    std::string programFolder_;
 };
 
 }  // namespace tessaline

@@ -35,6 +35,9 @@ class UserInteraction {
     // A modal message with an OK button.
     virtual void showMessage(const std::string& text, const std::string& title,
                              MessageIcon icon) = 0;
+    // A modal input box; nothing for Cancel.
+    virtual std::optional<std::string> askText(const std::string& prompt, const std::string& title,
+                                               const std::string& proposal) = 0;
     // A modal question with Yes and No; true for Yes.
     virtual bool askYesNo(const std::string& text, const std::string& title) = 0;
     // Empty text for a cancel; one full path for a single file; otherwise
@@ -48,6 +51,8 @@ class UserInteraction {
     virtual void openAddress(const std::string& address) = 0;
     virtual void openFolder(const std::string& path) = 0;
     virtual std::vector<std::string> screenFonts() = 0;
+    // Gives the window the look described by the skin file.
+    virtual void applySkin(const std::string& skinFile) = 0;
     // The pointer's height on the screen in pixels, from the top edge.
     virtual int pointerScreenY() = 0;
     // A random value in [0, 1).

@@ -2,11 +2,16 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -14,6 +19,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeView>
+#include <QUrl>
+#include <algorithm>
 #include <cstdlib>
 
 #include "desktop/program_icon.h"
@@ -78,16 +85,21 @@ void SetComboText(QComboBox* combo, const std::string& text) {
 }  // namespace
 
 MainWindow::MainWindow(std::unique_ptr<QtSettingsStore> settings,
-                       const InteractionFactory& makeInteraction)
+                       const InteractionFactory& makeInteraction, const QString& programFolder)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       settings_(std::move(settings)),
       interaction_(makeInteraction ? makeInteraction(this)
                                    : std::make_unique<QtInteraction>(this)) {
     FormObserver& observer = *this;
-    form_ = std::make_unique<MainForm>(*settings_, *interaction_, observer);
+    const auto folder =
+        programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
+    form_ = std::make_unique<MainForm>(*settings_, *interaction_, observer,
+                                       platform::NativeFileSystem(),
+                                       MainFormSetup{FromQt(QDir::toNativeSeparators(folder))});
     buildControls();
     connectControls();
+    watchHover();
 }
 
 MainWindow::~MainWindow() = default;
@@ -200,6 +212,8 @@ void MainWindow::buildButtons() {
 void MainWindow::connectControls() {
     auto& options = form_->optionHandlers();
     connect(addFiles_, &QPushButton::clicked, this, [this] { form_->addTextFiles(); });
+    connect(addFolder_, &QPushButton::clicked, this, [this] { form_->addFolder(); });
+    connect(loadSamples_, &QPushButton::clicked, this, [this] { form_->loadSamples(); });
     connect(start_, &QPushButton::clicked, this, [this] { form_->startConverting(); });
     connect(clearList_, &QPushButton::clicked, this, [this] { form_->clearList(); });
     connect(changeColor_, &QPushButton::clicked, this, [this] { form_->changeColor(); });
@@ -273,25 +287,107 @@ void MainWindow::refreshProgress() {
     progress_->setFormat(ProgressFormat(form_->state().progressCaption));
 }
 
+namespace {
+
+// A pointer picture from the program's folder, or the given shape without one.
+QCursor PictureOr(const std::string& file, Qt::CursorShape fallback) {
+    if (!file.empty()) {
+        if (const QPixmap picture(ToQt(file)); !picture.isNull()) {
+            return QCursor(picture);
+        }
+    }
+    return QCursor(fallback);
+}
+
+}  // namespace
+
 void MainWindow::refreshPointers() {
-    switch (form_->state().pointer) {
+    const auto& state = form_->state();
+    switch (state.pointer) {
         case pointer::kHourglass:
             setCursor(Qt::WaitCursor);
             break;
         case pointer::kCustom:
-            setCursor(Qt::PointingHandCursor);
+            setCursor(PictureOr(state.handCursorFile, Qt::PointingHandCursor));
             break;
         default:
             unsetCursor();
     }
-    list_->viewport()->setCursor(Qt::ArrowCursor);
+    list_->viewport()->setCursor(state.listPointer == pointer::kCustom
+                                     ? PictureOr(state.dragCursorFile, Qt::ArrowCursor)
+                                     : QCursor(Qt::ArrowCursor));
+}
+
+void MainWindow::watchHover() {
+    for (auto* button : findChildren<QPushButton*>()) {
+        button->setMouseTracking(true);
+        button->installEventFilter(this);
+    }
+    setMouseTracking(true);
+    for (const char* name :
+         {"Frame1", "Frame2", "Frame3", "Frame5", "Frame6", "Label1", "Text1", "Text3"}) {
+        auto* widget = findChild<QWidget*>(QString::fromLatin1(name));
+        widget->setMouseTracking(true);
+        widget->installEventFilter(this);
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list_->viewport() || watched == list_) {
-        return listEvent(event);
+        return listDragEvent(event) || listEvent(event);
+    }
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        if (qobject_cast<QPushButton*>(watched) != nullptr) {
+            form_->hoverPushButton();
+        } else if (event->type() == QEvent::MouseMove) {
+            form_->hoverPlainArea();
+        }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+    form_->hoverPlainArea();
+    QWidget::mouseMoveEvent(event);
+}
+
+bool MainWindow::listDragEvent(QEvent* event) {
+    const auto offersFiles = [](const QMimeData* data) {
+        if (data == nullptr || !data->hasUrls() || data->urls().isEmpty()) {
+            return false;
+        }
+        const auto urls = data->urls();
+        return std::all_of(urls.begin(), urls.end(), [](const QUrl& u) { return u.isLocalFile(); });
+    };
+    switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            // Anything but a list of files shows the no-drop pointer.
+            if (offersFiles(drag->mimeData())) {
+                drag->acceptProposedAction();
+            } else {
+                drag->ignore();
+            }
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (!offersFiles(drop->mimeData())) {
+                drop->ignore();
+                return true;
+            }
+            std::vector<std::string> paths;
+            for (const auto& url : drop->mimeData()->urls()) {
+                paths.push_back(FromQt(QDir::toNativeSeparators(url.toLocalFile())));
+            }
+            drop->acceptProposedAction();
+            form_->drop(paths);
+            return true;
+        }
+        default:
+            return false;
+    }
 }
 
 bool MainWindow::listEvent(QEvent* event) {
@@ -332,9 +428,10 @@ bool MainWindow::listEvent(QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     settings_->sync();
-    if (form_->converting()) {
-        // Closing ends the program at once, a run included. Its current output
-        // is still only a temporary file, which vanishes with the process.
+    if (form_->converting() || form_->walking()) {
+        // Closing ends the program at once, a run or walk included. A run's
+        // current output is still only a temporary file, which vanishes with
+        // the process.
         std::_Exit(0);
     }
     event->accept();

@@ -34,9 +34,12 @@ class MainWindow final : public QWidget, private FormObserver {
     // Makes the dialogs the window uses; tests script them.
     using InteractionFactory = std::function<std::unique_ptr<QtInteraction>(QWidget* owner)>;
 
-    // The window keeps the settings store it is given.
+    // The window keeps the settings store it is given. The program's own
+    // files (samples, pictures, skin) are looked for in programFolder, by
+    // default the executable's folder.
     explicit MainWindow(std::unique_ptr<QtSettingsStore> settings,
-                        const InteractionFactory& makeInteraction = {});
+                        const InteractionFactory& makeInteraction = {},
+                        const QString& programFolder = {});
     ~MainWindow() override;
 
     // Runs the start-up sequence; call before the window is first shown.
@@ -47,6 +50,7 @@ class MainWindow final : public QWidget, private FormObserver {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
     void buildControls();
@@ -57,6 +61,8 @@ class MainWindow final : public QWidget, private FormObserver {
     void refreshProgress();
     void refreshPointers();
     bool listEvent(QEvent* event);
+    bool listDragEvent(QEvent* event);
+    void watchHover();
 
     // FormObserver
     void rowsAppended(std::size_t first, std::size_t count) override;

@@ -5,12 +5,17 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QUrl>
+#include <cerrno>
+#include <system_error>
 
 #include "desktop/qt_text.h"
 
@@ -55,6 +60,18 @@ void QtInteraction::showMessage(const std::string& text, const std::string& titl
                     ToQt(title), MessageText(text), QMessageBox::Ok, owner_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+std::optional<std::string> QtInteraction::askText(const std::string& prompt,
+                                                  const std::string& title,
+                                                  const std::string& proposal) {
+    bool ok = false;
+    const auto text = QInputDialog::getText(owner_, ToQt(title), MessageText(prompt),
+                                            QLineEdit::Normal, ToQt(proposal), &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return FromQt(text);
 }
 
 bool QtInteraction::askYesNo(const std::string& text, const std::string& title) {
@@ -108,6 +125,19 @@ std::vector<std::string> QtInteraction::screenFonts() {
         fonts.push_back(FromQt(family));
     }
     return fonts;
+}
+
+void QtInteraction::applySkin(const std::string& skinFile) {
+    QFile file(ToQt(skinFile));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        throw std::system_error(EACCES, std::generic_category(), skinFile);
+    }
+    const auto sheet = QString::fromUtf8(file.readAll());
+    // The window, frames, labels and option buttons take the button face.
+    QPalette face = owner_->palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    owner_->setPalette(face);
+    owner_->setStyleSheet(sheet);
 }
 
 int QtInteraction::pointerScreenY() {

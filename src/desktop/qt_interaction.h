@@ -12,6 +12,8 @@ class QtInteraction : public UserInteraction {
     explicit QtInteraction(QWidget* owner) : owner_(owner) {}
 
     void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+    std::optional<std::string> askText(const std::string& prompt, const std::string& title,
+                                       const std::string& proposal) override;
     bool askYesNo(const std::string& text, const std::string& title) override;
     std::string showOpenFiles(const OpenFileRequest& request) override;
     std::optional<std::int32_t> chooseColor(std::int32_t initial) override;
@@ -19,6 +21,7 @@ class QtInteraction : public UserInteraction {
     void openAddress(const std::string& address) override;
     void openFolder(const std::string& path) override;
     std::vector<std::string> screenFonts() override;
+    void applySkin(const std::string& skinFile) override;
     int pointerScreenY() override;
     double randomFraction() override;
     void yieldToEventLoop() override;

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessaline::platform {
 
@@ -19,6 +22,14 @@ inline constexpr std::uint32_t kDirectory = 16;
 inline constexpr std::uint32_t kArchive = 32;
 inline constexpr std::uint32_t kReparsePoint = 1024;
 }  // namespace attribute
+
+// A file or folder as the file system knows it, whatever path leads there.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t node = 0;
+    bool operator==(const FileIdentity&) const = default;
+    auto operator<=>(const FileIdentity&) const = default;
+};
 
 // A regular file opened for reading bytes. Failures throw std::system_error.
 class ReadStream {
@@ -57,6 +68,24 @@ class FileSystem {
     virtual std::optional<std::uint32_t> attributes(const std::string& path) = 0;
     // The user's Desktop folder (without a trailing separator); empty when there is none.
     virtual std::optional<std::string> desktopFolder() = 0;
+
+    // True for an existing regular file (a link to one counts) that can be
+    // opened; folders, pipes, sockets and devices give false. Never blocks.
+    virtual bool fileExistsStrict(const std::string& path) = 0;
+    // Calls onName with each direct sub-folder's name, in listing order.
+    // Throws std::system_error when the listing fails, possibly midway.
+    virtual void forEachSubFolder(const std::string& folder,
+                                  const std::function<void(const std::string&)>& onName) = 0;
+    // The names of the folder's entries that are not folders and match the
+    // pattern ("*" and "?", letters in any case; "*.*" matches every name),
+    // hidden ones included, in listing order. Throws std::system_error.
+    virtual std::vector<std::string> listFiles(const std::string& folder,
+                                               const std::string& pattern) = 0;
+    // True for the root of a file system tree (a drive root on Windows).
+    virtual bool isRootFolder(const std::string& path) = 0;
+    // What stays the same however the folder is reached (links, junctions);
+    // empty when it cannot be read.
+    virtual std::optional<FileIdentity> identity(const std::string& path) = 0;
 };
 
 // The file system of the machine the program runs on.

@@ -1,12 +1,15 @@
 // The platform layer on Linux and other POSIX systems.
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -15,6 +18,7 @@
 #include <utility>
 
 #include "platform/file_system.h"
+#include "platform/name_pattern.h"
 #include "platform/path_style.h"
 #include "platform/terminal.h"
 
@@ -22,6 +26,10 @@ namespace tessaline {
 
 PathStyle platform::NativePathStyle() noexcept {
     return PathStyle::Posix;
+}
+
+std::size_t platform::MaxPathLength() noexcept {
+    return PATH_MAX;
 }
 
 namespace platform {
@@ -278,6 +286,59 @@ bool IsDirectory(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// An open directory listing, closed with its owner.
+class DirectoryListing {
+  public:
+    explicit DirectoryListing(const std::string& folder)
+        : folder_(folder.empty() || folder.back() == '/' ? folder : folder + "/"),
+          dir_(::opendir(folder.c_str())) {
+        if (dir_ == nullptr) {
+            ThrowErrno(folder);
+        }
+    }
+    ~DirectoryListing() { ::closedir(dir_); }
+    DirectoryListing(const DirectoryListing&) = delete;
+    DirectoryListing& operator=(const DirectoryListing&) = delete;
+
+    // Each entry but "." and "..", with whether it is a folder (links followed),
+    // sorted by name as a listing on Windows comes.
+    std::vector<std::pair<std::string, bool>> entries() {
+        std::vector<std::pair<std::string, bool>> found;
+        for (;;) {
+            errno = 0;
+            const dirent* entry = ::readdir(dir_);
+            if (entry == nullptr) {
+                if (errno != 0) {
+                    ThrowErrno(folder_);
+                }
+                break;
+            }
+            const std::string name = entry->d_name;
+            if (name == "." || name == "..") {
+                continue;
+            }
+            found.emplace_back(name, isFolder(*entry));
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+  private:
+    bool isFolder(const dirent& entry) const {
+        if (entry.d_type == DT_DIR) {
+            return true;
+        }
+        if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) {
+            return false;
+        }
+        struct stat st {};
+        return ::stat((folder_ + entry.d_name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+
+    std::string folder_;
+    DIR* dir_;
+};
+
 class PosixFileSystem final : public FileSystem {
   public:
     std::unique_ptr<ReadStream> openForReading(const std::string& path) override {
@@ -333,6 +394,47 @@ class PosixFileSystem final : public FileSystem {
             return desktop;
         }
         return home;
+    }
+
+    bool fileExistsStrict(const std::string& path) override {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    }
+
+    void forEachSubFolder(const std::string& folder,
+                          const std::function<void(const std::string&)>& onName) override {
+        DirectoryListing listing(folder);
+        for (const auto& [name, isFolder] : listing.entries()) {
+            if (isFolder) {
+                onName(name);
+            }
+        }
+    }
+
+    std::vector<std::string> listFiles(const std::string& folder,
+                                       const std::string& pattern) override {
+        DirectoryListing listing(folder);
+        std::vector<std::string> names;
+        for (auto& [name, isFolder] : listing.entries()) {
+            if (!isFolder && MatchesNamePattern(name, pattern)) {
+                names.push_back(std::move(name));
+            }
+        }
+        return names;
+    }
+
+    bool isRootFolder(const std::string& path) override {
+        const auto folder = identity(path);
+        return folder && folder == identity("/");
+    }
+
+    std::optional<FileIdentity> identity(const std::string& path) override {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) {
+            return std::nullopt;
+        }
+        return FileIdentity{static_cast<std::uint64_t>(st.st_dev),
+                            static_cast<std::uint64_t>(st.st_ino)};
     }
 };
 

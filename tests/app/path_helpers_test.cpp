@@ -94,17 +94,8 @@ TEST(PathHelpersTest, PathExistsAndIsFolderAskTheFileSystem) {
     EXPECT_FALSE(IsFolder(""));
 }
 
-class NoDesktop final : public platform::FileSystem {
+class NoDesktop final : public test::FaultyFileSystem {
   public:
-    std::unique_ptr<platform::ReadStream> openForReading(const std::string&) override {
-        return nullptr;
-    }
-    std::unique_ptr<platform::ReplacementFile> openReplacement(const std::string&) override {
-        return nullptr;
-    }
-    bool sameFile(const std::string&, const std::string&) override { return false; }
-    bool pathExists(const std::string&) override { return false; }
-    std::optional<std::uint32_t> attributes(const std::string&) override { return {}; }
     std::optional<std::string> desktopFolder() override { return desktop; }
     std::optional<std::string> desktop;
 };

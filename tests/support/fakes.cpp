@@ -102,7 +102,35 @@ bool FaultyFileSystem::pathExists(const std::string& path) {
 }
 
 std::optional<std::uint32_t> FaultyFileSystem::attributes(const std::string& path) {
+    if (const auto it = attributeOverrides.find(path); it != attributeOverrides.end()) {
+        return it->second;
+    }
     return Real().attributes(path);
+}
+
+bool FaultyFileSystem::fileExistsStrict(const std::string& path) {
+    return Real().fileExistsStrict(path);
+}
+
+void FaultyFileSystem::forEachSubFolder(const std::string& folder,
+                                        const std::function<void(const std::string&)>& onName) {
+    if (const auto it = failSubFolderListing.find(folder); it != failSubFolderListing.end()) {
+        Fail(it->second);
+    }
+    Real().forEachSubFolder(folder, onName);
+}
+
+std::vector<std::string> FaultyFileSystem::listFiles(const std::string& folder,
+                                                     const std::string& pattern) {
+    return Real().listFiles(folder, pattern);
+}
+
+bool FaultyFileSystem::isRootFolder(const std::string& path) {
+    return Real().isRootFolder(path);
+}
+
+std::optional<platform::FileIdentity> FaultyFileSystem::identity(const std::string& path) {
+    return Real().identity(path);
 }
 
 std::optional<std::string> FaultyFileSystem::desktopFolder() {

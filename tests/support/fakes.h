@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ class FaultyFileSystem : public platform::FileSystem {
     std::optional<int> failReadErrno;
     std::size_t readBytesBeforeFailure = 0;
     std::optional<int> failCommit;
+    // errno values a folder's sub-folder listing fails with, by folder path.
+    std::map<std::string, int> failSubFolderListing;
+    // Windows attribute values to report instead of the real ones, by path.
+    std::map<std::string, std::uint32_t> attributeOverrides;
 
     std::unique_ptr<platform::ReadStream> openForReading(const std::string& path) override;
     std::unique_ptr<platform::ReplacementFile> openReplacement(const std::string& path) override;
@@ -55,6 +60,13 @@ class FaultyFileSystem : public platform::FileSystem {
     bool pathExists(const std::string& path) override;
     std::optional<std::uint32_t> attributes(const std::string& path) override;
     std::optional<std::string> desktopFolder() override;
+    bool fileExistsStrict(const std::string& path) override;
+    void forEachSubFolder(const std::string& folder,
+                          const std::function<void(const std::string&)>& onName) override;
+    std::vector<std::string> listFiles(const std::string& folder,
+                                       const std::string& pattern) override;
+    bool isRootFolder(const std::string& path) override;
+    std::optional<platform::FileIdentity> identity(const std::string& path) override;
 };
 
 }  // namespace tessaline::test

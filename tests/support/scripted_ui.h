@@ -26,6 +26,13 @@ class ScriptedUi final : public UserInteraction {
             onMessage();
         }
     }
+    std::optional<std::string> askText(const std::string& prompt, const std::string& title,
+                                       const std::string& proposal) override {
+        textPrompts.push_back({prompt, title, MessageIcon::None});
+        textProposals.push_back(proposal);
+        return textAnswer;
+    }
+    void applySkin(const std::string& skinFile) override { skins.push_back(skinFile); }
     bool askYesNo(const std::string& text, const std::string&) override {
         questions.push_back(text);
         return yesNoAnswer;
@@ -62,6 +69,10 @@ class ScriptedUi final : public UserInteraction {
 
     std::vector<ShownMessage> messages;
     std::function<void()> onMessage;
+    std::vector<ShownMessage> textPrompts;
+    std::vector<std::string> textProposals;
+    std::optional<std::string> textAnswer;
+    std::vector<std::string> skins;
     std::vector<std::string> questions;
     bool yesNoAnswer = false;
     std::vector<OpenFileRequest> openRequests;

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/error_report.h"
+#include "app/guarded_routine.h"
+#include "platform/file_system.h"
+
+namespace tessaline {
+
+// True when a folder name cannot be used safely: not valid UTF-8, or holding
+// a control character (U+0000-U+001F, U+007F-U+009F) or "?".
+bool NameHasUnusableCharacters(std::string_view name);
+
+// A folder is entered unless its attributes are exactly directory, system
+// and hidden (22), with or without reparse point (1046); a root always is.
+bool PassesFolderTest(const std::string& folder, platform::FileSystem& fs);
+
+// The names of the folder's files matching the pattern that FileExistsStrict
+// accepts, in listing order; empty when there are none or the folder is not
+// there. Throws what any other failing listing throws.
+std::vector<std::string> GetFilesInFolder(const std::string& folder, const std::string& pattern,
+                                          platform::FileSystem& fs);
+
+// The row a file found in a walked folder becomes, or empty when it is
+// skipped: names starting with "~", files FileExistsStrict refuses, and
+// files whose attributes are exactly hidden and archive (34).
+std::optional<std::string> WalkedFileRow(const std::string& folder, const std::string& name,
+                                         platform::FileSystem& fs);
+
+struct WalkServices {
+    platform::FileSystem& fs;
+    ErrorReporter& reporter;
+    std::function<void()> yield;
+};
+
+// One walk of a folder tree, level by level. A folder is entered at most
+// once per walk, however many links lead to it, so links cannot make it
+// loop or list a folder's files twice.
+class FolderWalk {
+  public:
+    explicit FolderWalk(const WalkServices& services) : services_(services) {}
+
+    // Extends folders (each ending with a separator) by every sub-folder that
+    // passes the folder test, one level after the other, and removes the
+    // entries whose sub-folders cannot be listed for lack of permission or
+    // because they are gone. With recurse false only the direct sub-folders.
+    void GetSubDirectories2016(std::vector<std::string>& folders, bool recurse);
+
+    // Calls onRow for every file of the tree below folder (given without a
+    // trailing separator) whose name matches pattern and that the walked-file
+    // rule accepts, folder by folder. A folder whose files cannot be listed
+    // is reported by routine under label and the walk goes on.
+    void walkFiles(const std::string& folder, const std::string& pattern,
+                   const std::function<void(std::string)>& onRow, GuardedRoutine& routine,
+                   int label);
+
+  private:
+    void listSubFolders(const std::string& folder, std::vector<std::string>& found,
+                        std::vector<std::string>& folders);
+    // Records the folder as seen; false when this walk has seen it already.
+    bool firstVisit(const std::string& folder);
+
+    WalkServices services_;
+    std::set<platform::FileIdentity> seen_;
+};
+
+}  // namespace tessaline
