@@ -77,6 +77,11 @@ void ApplyOption(CommandLine& line, bool& placed, const std::string& name,
     } else if (name == "--output-dir") {
         place(SaveLocation::OutputFolder);
         line.outputFolder = value();
+    } else if (name == "--ext") {
+        line.extension = value();
+        if (line.extension.empty()) {
+            throw UsageError("--ext needs an extension, or * for every file");
+        }
     } else if (name == "--beside-input") {
         place(SaveLocation::BesideInput);
     } else {

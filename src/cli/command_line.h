@@ -13,11 +13,13 @@ namespace tessaline::cli {
 inline constexpr std::string_view kUsage =
     "Usage: tessaline-convert [--mode table|text] [--separator TEXT] [--font-face NAME]\n"
     "                         [--font-size TEXT] [--font-color N]\n"
-    "                         (--output-dir DIR | --beside-input) FILE...\n"
+    "                         [--ext EXT] (--output-dir DIR | --beside-input) FILE...\n"
     "\n"
     "Converts each text FILE into an HTML table (one row per line, one cell per\n"
     "field split at the separator) or an HTML paragraph, named after FILE with\n"
-    "the extension .htm.\n"
+    "the extension .htm. A FOLDER given instead of a file stands for every file\n"
+    "of its whole tree whose name ends in .EXT, as the desktop program adds a\n"
+    "dropped folder.\n"
     "\n"
     "  --mode table|text   rendering (default: table)\n"
     "  --separator TEXT    field separator for tables (default: \",\")\n"
@@ -26,6 +28,7 @@ inline constexpr std::string_view kUsage =
     "  --font-color N      packed colour, red in the low byte (default: 0, black)\n"
     "  --output-dir DIR    write every result into DIR\n"
     "  --beside-input      write each result beside its input\n"
+    "  --ext EXT           extension of the files taken from folders (default: *, all)\n"
     "  --help              show this text\n"
     "\n"
     "Exit status: 0 when every file converted, 1 when any failed, 2 for a usage error.\n";
@@ -42,6 +45,7 @@ struct CommandLine {
     FontStyle font;
     SaveLocation saveLocation = SaveLocation::OutputFolder;
     std::string outputFolder;
+    std::string extension = "*";
     std::vector<std::string> files;
 };
 

@@ -5,6 +5,7 @@
 #include "cli/command_line.h"
 #include "convert/html_writer.h"
 #include "convert/output_path.h"
+#include "filelist/folder_walk.h"
 
 namespace tessaline::cli {
 
@@ -55,7 +56,9 @@ class LineReporter final : public ErrorReporter {
   public:
     LineReporter(std::ostream& err, TerminalProgress& progress) : err_(err), progress_(progress) {}
     void setFile(const std::string& file) { file_ = file; }
+    bool anyReported() const { return reported_ > 0; }
     void report(const ErrorReport& report) override {
+        ++reported_;
         progress_.clear();
         err_ << kProgram << file_ << ": " << report.description << " (step " << report.step
              << ")\n";
@@ -65,7 +68,28 @@ class LineReporter final : public ErrorReporter {
     std::ostream& err_;
     TerminalProgress& progress_;
     std::string file_;
+    int reported_ = 0;
 };
+
+// The files to convert: each file argument, and the files of each folder
+// argument's tree as a dropped folder gives them.
+std::vector<std::string> InputFiles(const CommandLine& line, LineReporter& reporter,
+                                    platform::FileSystem& fs) {
+    std::vector<std::string> files;
+    for (const auto& arg : line.files) {
+        if (!IsFolder(arg, fs)) {
+            files.push_back(arg);
+            continue;
+        }
+        reporter.setFile(arg);
+        FolderWalk walk(WalkServices{fs, reporter, [] {}});
+        GuardedRoutine routine(reporter, location::kFolderWalk);
+        walk.walkFiles(
+            arg, "*." + line.extension,
+            [&files](std::string row) { files.push_back(std::move(row)); }, routine, 118);
+    }
+    return files;
+}
 
 int ConvertAll(const CommandLine& line, const CommandStreams& streams, platform::FileSystem& fs) {
     if (line.saveLocation == SaveLocation::OutputFolder && !IsFolder(line.outputFolder, fs)) {
@@ -79,7 +103,7 @@ int ConvertAll(const CommandLine& line, const CommandStreams& streams, platform:
     const WriterServices services{font, progress, reporter, fs};
     const auto separator = line.mode == RenderMode::Table ? line.separator : std::string();
     bool allConverted = true;
-    for (const auto& input : line.files) {
+    for (const auto& input : InputFiles(line, reporter, fs)) {
         const auto output = OutputPathFor(input, line.saveLocation, line.outputFolder);
         progress.setCaption("Processing: " + FileNameOfPath(input));
         reporter.setFile(input);
@@ -93,7 +117,7 @@ int ConvertAll(const CommandLine& line, const CommandStreams& streams, platform:
         const bool converted = ConvertFilesFSOHTM(input, output, line.mode, separator, services);
         allConverted = allConverted && converted;
     }
-    return allConverted ? kExitAllConverted : kExitSomeFailed;
+    return allConverted && !reporter.anyReported() ? kExitAllConverted : kExitSomeFailed;
 }
 
 }  // namespace

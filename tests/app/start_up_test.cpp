@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,45 @@ TEST_F(StartUpTest, HomePageOpensOnOneDrawInAHundred) {
         fresh.load();
         EXPECT_EQ(drawUi.addresses.size(), opens ? 1u : 0u) << fraction;
     }
+}
+
+TEST_F(StartUpTest, SkinAndHandPictureAreUsedWhenTheyLieBesideTheProgram) {
+    std::filesystem::create_directories(folder.file("program/x"));
+    MainForm bare(settings, ui, observer, platform::NativeFileSystem(),
+                  MainFormSetup{folder.file("program")});
+    bare.load();
+    EXPECT_TRUE(ui.skins.empty());
+    EXPECT_EQ(bare.state().handCursorFile, "");
+    EXPECT_TRUE(ui.messages.empty());
+
+    const auto skin = folder.write("program/x/o.cjs", "QWidget {}");
+    const auto hand = folder.write("program/HAND-M.CUR", "picture");
+    MainForm dressed(settings, ui, observer, platform::NativeFileSystem(),
+                     MainFormSetup{folder.file("program")});
+    dressed.load();
+    EXPECT_EQ(ui.skins, std::vector<std::string>{skin});
+    EXPECT_EQ(dressed.state().handCursorFile, hand);
+    EXPECT_EQ(dressed.state().dragCursorFile, folder.file("program/drag.ico"));
+}
+
+TEST_F(StartUpTest, HoverTurnsThePointerIntoAHandUnlessBusy) {
+    form.load();
+    form.hoverPushButton();
+    EXPECT_EQ(form.state().pointer, pointer::kCustom);
+    form.hoverPlainArea();
+    EXPECT_EQ(form.state().pointer, pointer::kDefault);
+
+    form.rows().append(folder.write("a.txt", "x"));
+    form.optionHandlers().changeOutputFolder(folder.path().string());
+    std::vector<int> duringRun;
+    ui.onYield.push_back([&] {
+        form.hoverPushButton();
+        duringRun.push_back(form.state().pointer);
+        form.hoverPlainArea();
+        duringRun.push_back(form.state().pointer);
+    });
+    form.startConverting();
+    EXPECT_EQ(duringRun, (std::vector<int>{pointer::kHourglass, pointer::kHourglass}));
 }
 
 TEST(ApplicationTitleTest, DropsTheLastWordThenMoreUntilFortyCharactersRemain) {

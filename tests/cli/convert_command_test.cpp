@@ -114,6 +114,30 @@ TEST(ConvertCommandTest, FailuresAreOneLineEachAndTheRestStillConverts) {
     EXPECT_TRUE(std::filesystem::exists(folder.file("good.htm")));
 }
 
+TEST(ConvertCommandTest, FolderArgumentsStandForTheFilesOfTheirTree) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.file("tree/sub"));
+    std::filesystem::create_directory(folder.file("out"));
+    folder.write("tree/a.txt", "a\n");
+    folder.write("tree/~skip.txt", "a\n");
+    folder.write("tree/sub/b.TXT", "b\n");
+    folder.write("tree/sub/c.log", "c\n");
+    auto run = Convert({"--ext", "txt", "--output-dir", folder.file("out"), folder.file("tree")});
+    ASSERT_EQ(run.status, kExitAllConverted) << run.err;
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"out", "tree"}));
+    std::vector<std::string> outputs;
+    for (const auto& e : std::filesystem::directory_iterator(folder.file("out"))) {
+        outputs.push_back(e.path().filename().string());
+    }
+    std::sort(outputs.begin(), outputs.end());
+    EXPECT_EQ(outputs, (std::vector<std::string>{"a.htm", "b.htm"}));
+
+    run = Convert({"--beside-input", folder.file("tree")});
+    ASSERT_EQ(run.status, kExitAllConverted) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(folder.file("tree/sub/c.htm"))) << "every file by default";
+    EXPECT_EQ(Convert({"--ext", "", "--beside-input", "x"}).status, kExitUsage);
+}
+
 TEST(ConvertCommandTest, MissingOutputFolderConvertsNothing) {
     TempFolder folder;
     const auto a = folder.write("a.txt", "a\n");
