@@ -31,6 +31,13 @@ void FileListModel::setHeader(const QString& caption) {
     emit headerDataChanged(Qt::Horizontal, 0, 0);
 }
 
+void FileListModel::detach() {
+    beginResetModel();
+    rows_ = nullptr;
+    shown_ = 0;
+    endResetModel();
+}
+
 void FileListModel::rowsAppended() {
     if (!flushScheduled_) {
         flushScheduled_ = true;

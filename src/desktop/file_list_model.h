@@ -14,6 +14,8 @@ class FileListModel final : public QAbstractListModel {
   public:
     explicit FileListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
     void setRows(const FileList* rows) { rows_ = rows; }
+    // Shows no rows from here on; for rows that are about to go away.
+    void detach();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -102,7 +102,10 @@ MainWindow::MainWindow(std::unique_ptr<QtSettingsStore> settings,
     watchHover();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The engine goes before the widgets, which must not read its rows then.
+    model_->detach();
+}
 
 void MainWindow::buildControls() {
     setObjectName(QStringLiteral("Form1"));

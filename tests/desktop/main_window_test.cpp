@@ -1,17 +1,20 @@
 #include "desktop/main_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeView>
+#include <QUrl>
 
 #include <filesystem>
 #include <string>
@@ -50,12 +53,17 @@ class ScriptedInteraction final : public QtInteraction {
         return chosenFolder;
     }
     void openAddress(const std::string& address) override { opened.push_back(address); }
+    std::optional<std::string> askText(const std::string&, const std::string&,
+                                       const std::string&) override {
+        return extension;
+    }
     double randomFraction() override { return 0.5; }
 
     std::vector<Shown> shown;
     QStringList chosenFiles;
     std::optional<std::int32_t> chosenColor;
     std::string chosenFolder;
+    std::optional<std::string> extension;
     std::vector<std::string> opened;
 };
 
@@ -278,6 +286,71 @@ TEST_F(MainWindowTest, DeleteKeyAndDragEditTheList) {
     EXPECT_EQ(list->model()->rowCount(), 2);
     click(child<QPushButton>(*window, "PushButton3"));
     EXPECT_EQ(list->model()->rowCount(), 0);
+}
+
+// Drags data onto the list's viewport; returns whether the list took it.
+bool DragOnto(QTreeView* list, QMimeData* data) {
+    auto* viewport = list->viewport();
+    const QPointF at = viewport->rect().center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &drop);
+    QApplication::processEvents();
+    return drop.isAccepted();
+}
+
+TEST_F(MainWindowTest, DroppedTreeBecomesRowsAndTextIsRefused) {
+    auto window = start();
+    auto* list = child<QTreeView>(*window, "ListView1");
+    namespace fs = std::filesystem;
+    fs::create_directories(home.file("drop/Ünïcode dir/deeper"));
+    const auto root = home.file("drop");
+    home.write("drop/plain.txt", "x");
+    home.write("drop/.hidden-writable.txt", "x");  // hidden and archive: skipped
+    home.write("drop/.hidden-readonly.txt", "x");
+    ::chmod(home.file("drop/.hidden-readonly.txt").c_str(), 0444);
+    home.write("drop/~lock.txt", "x");
+    home.write("drop/Ünïcode dir/naïve.txt", "x");
+    home.write("drop/Ünïcode dir/deeper/z.bin", "x");
+    fs::create_directory_symlink(root, home.file("drop/Ünïcode dir/loop"));
+    ASSERT_EQ(::mkfifo(home.file("drop/pipe.txt").c_str(), 0600), 0);
+    const auto loose = home.write("loose.dat", "x");
+
+    QMimeData text;
+    text.setText("just words");
+    EXPECT_FALSE(DragOnto(list, &text));
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QString::fromStdString(loose)),
+                   QUrl::fromLocalFile(QString::fromStdString(root))});
+    EXPECT_TRUE(DragOnto(list, &files));
+    const std::vector<std::string> expected = {loose, root + "/.hidden-readonly.txt",
+                                               root + "/plain.txt", root + "/Ünïcode dir/naïve.txt",
+                                               root + "/Ünïcode dir/deeper/z.bin"};
+    EXPECT_EQ(window->form().rows().texts(), expected);
+    ASSERT_EQ(list->model()->rowCount(), 5);
+    EXPECT_EQ(list->model()->index(3, 0).data().toString().toStdString(), expected[3]);
+    EXPECT_TRUE(ui->shown.empty());
+}
+
+TEST_F(MainWindowTest, AddAllFilesInFolderButtonWalksTheChosenFolder) {
+    auto window = start();
+    std::filesystem::create_directories(home.file("docs/sub"));
+    home.write("docs/a.txt", "x");
+    home.write("docs/b.doc", "x");
+    home.write("docs/sub/c.txt", "x");
+    ui->extension = "txt";
+    ui->chosenFolder = home.file("docs");
+    click(child<QPushButton>(*window, "PushButton1"));
+    QApplication::processEvents();
+    EXPECT_EQ(window->form().rows().texts(),
+              (std::vector<std::string>{home.file("docs/a.txt"), home.file("docs/sub/c.txt")}));
+    EXPECT_EQ(child<QTreeView>(*window, "ListView1")->model()->rowCount(), 2);
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor) << "the hourglass is gone";
 }
 
 }  // namespace
