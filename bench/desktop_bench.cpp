@@ -1,7 +1,9 @@
 // Measures the desktop program offscreen:
 //  - a batch run over 20,000 small files against tessaline-convert on the same files;
-//  - appending 100,000 rows to the list and scrolling through it.
-//   tessaline_desktop_bench PATH-TO-tessaline-convert [FILES]
+//  - appending 100,000 rows to the list and scrolling through it;
+//  - "Add All File(s) In Folder" on a tree of 100,000 files in 10,000 folders
+//    against find on the same warm tree.
+//   tessaline_desktop_bench PATH-TO-tessaline-convert [FILES] [TREE-FOLDERS]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -31,7 +33,13 @@ class CountingInteraction final : public QtInteraction {
     using QtInteraction::QtInteraction;
     void showMessage(const std::string&, const std::string&, MessageIcon) override { ++messages; }
     double randomFraction() override { return 0.5; }
+    std::optional<std::string> askText(const std::string&, const std::string&,
+                                       const std::string&) override {
+        return "*";
+    }
+    std::string browseForFolder(const std::string&, const std::string&) override { return tree; }
     int messages = 0;
+    std::string tree;
 };
 
 std::unique_ptr<MainWindow> MakeWindow(const QTemporaryDir& dir) {
@@ -101,6 +109,38 @@ double TimeListOf(const QTemporaryDir& dir, int rows) {
     return timer.nsecsElapsed() / 1e9;
 }
 
+// A tree of folders, ten files each: top folders of 100 sub-folders.
+void MakeTree(const std::string& root, int folders) {
+    for (int i = 0; i < folders; ++i) {
+        const auto folder =
+            root + "/top" + std::to_string(i / 100) + "/sub" + std::to_string(i % 100);
+        std::filesystem::create_directories(folder);
+        for (int f = 0; f < 10; ++f) {
+            std::ofstream(folder + "/file" + std::to_string(f) + ".txt") << "x";
+        }
+    }
+}
+
+double TimeFind(const QString& tree) {
+    QElapsedTimer timer;
+    timer.start();
+    QProcess find;
+    find.setStandardOutputFile(QProcess::nullDevice());
+    find.start(QStringLiteral("find"), {tree, QStringLiteral("-type"), QStringLiteral("f")});
+    find.waitForFinished(-1);
+    return timer.nsecsElapsed() / 1e9;
+}
+
+std::pair<double, std::size_t> TimeAddFolder(const QTemporaryDir& dir, const QString& tree) {
+    auto window = MakeWindow(dir);
+    static_cast<CountingInteraction&>(window->interaction()).tree = tree.toStdString();
+    QElapsedTimer timer;
+    timer.start();
+    window->form().addFolder();
+    QApplication::processEvents();
+    return {timer.nsecsElapsed() / 1e9, window->form().rows().count()};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,5 +174,16 @@ int main(int argc, char** argv) {
         count, cli, desktop, desktop / cli);
     const double list = TimeListOf(dir, 100000);
     std::printf("append 100000 rows and scroll through them: %.3f s (goal at most 1 s)\n", list);
+
+    const int folders = argc > 3 ? std::atoi(argv[3]) : 10000;
+    const auto tree = dir.filePath(QStringLiteral("tree"));
+    MakeTree(tree.toStdString(), folders);
+    TimeFind(tree);  // warms the tree
+    const double find = TimeFind(tree);
+    const auto [walk, rows] = TimeAddFolder(dir, tree);
+    std::printf(
+        "add all %zu files of %d folders: find %.3f s, desktop %.3f s, ratio %.2fx "
+        "(goal at most 5x)\n",
+        rows, folders, find, walk, walk / find);
     return 0;
 }

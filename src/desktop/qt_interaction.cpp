@@ -149,7 +149,14 @@ double QtInteraction::randomFraction() {
 }
 
 void QtInteraction::yieldToEventLoop() {
-    QCoreApplication::processEvents();
+    // Work that yields many thousand times a second lets the event loop run
+    // about once a millisecond: no one clicks faster, and each turn of the
+    // loop costs more than a row of work.
+    constexpr qint64 kTurnNs = 1'000'000;
+    if (!sinceYield_.isValid() || sinceYield_.nsecsElapsed() >= kTurnNs) {
+        QCoreApplication::processEvents();
+        sinceYield_.start();
+    }
 }
 
 }  // namespace tessaline::desktop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include "app/user_interaction.h"
@@ -31,6 +32,7 @@ class QtInteraction : public UserInteraction {
 
   private:
     QWidget* owner_;
+    QElapsedTimer sinceYield_;
 };
 
 // The folder-and-names form of an open-file result: one path alone, or the

@@ -69,21 +69,44 @@ bool NameHasUnusableCharacters(std::string_view name) {
     return false;
 }
 
-bool PassesFolderTest(const std::string& folder, platform::FileSystem& fs) {
-    if (fs.isRootFolder(folder)) {
-        return true;
-    }
+bool FileExistsStrict(const std::string& path, platform::FileSystem& fs) {
+    return fs.strictFileAttributes(path).has_value();
+}
+
+namespace {
+
+bool PassesFolderTest(const std::string& folder, std::optional<std::uint32_t> attrs,
+                      platform::FileSystem& fs) {
+    // Only a folder whose attributes would refuse it needs the root test.
+    return !attrs || (*attrs != kHiddenSystemFolder && *attrs != kHiddenSystemJunction) ||
+           fs.isRootFolder(folder);
+}
+
+// The folder test and IsFolder from one look at the attributes.
+struct FolderLook {
+    bool isFolder = false;
+    bool passes = false;
+};
+
+FolderLook LookAtFolder(const std::string& folder, platform::FileSystem& fs) {
     const auto attrs = fs.attributes(folder);
-    return !attrs || (*attrs != kHiddenSystemFolder && *attrs != kHiddenSystemJunction);
+    return {attrs && (*attrs & platform::attribute::kDirectory) != 0,
+            PassesFolderTest(folder, attrs, fs)};
+}
+
+}  // namespace
+
+bool PassesFolderTest(const std::string& folder, platform::FileSystem& fs) {
+    return PassesFolderTest(folder, fs.attributes(folder), fs);
 }
 
 std::vector<std::string> GetFilesInFolder(const std::string& folder, const std::string& pattern,
                                           platform::FileSystem& fs) {
     const auto prefix =
         folder.empty() || folder.back() != Separator() ? folder + Separator() : folder;
-    std::vector<std::string> names;
+    std::vector<platform::ListedFile> listed;
     try {
-        names = fs.listFiles(prefix, pattern);
+        listed = fs.listFiles(prefix, pattern);
     } catch (const std::system_error& e) {
         // A folder that is not there simply has no files; other failures go to the caller.
         if (e.code() != std::errc::no_such_file_or_directory &&
@@ -91,8 +114,12 @@ std::vector<std::string> GetFilesInFolder(const std::string& folder, const std::
             throw;
         }
     }
-    std::erase_if(names,
-                  [&](const std::string& name) { return !fs.fileExistsStrict(prefix + name); });
+    std::vector<std::string> names;
+    for (auto& file : listed) {
+        if (file.regular || FileExistsStrict(prefix + file.name, fs)) {
+            names.push_back(std::move(file.name));
+        }
+    }
     return names;
 }
 
@@ -102,7 +129,9 @@ std::optional<std::string> WalkedFileRow(const std::string& folder, const std::s
         return std::nullopt;
     }
     const auto path = folder + Separator() + name;
-    if (!fs.fileExistsStrict(path) || fs.attributes(path) == kHiddenArchiveFile) {
+    // One probe answers both whether the file can be opened and its attributes.
+    const auto attrs = fs.strictFileAttributes(path);
+    if (!attrs || *attrs == kHiddenArchiveFile) {
         return std::nullopt;
     }
     return CollapseDoubleBackslashes(path);
@@ -114,36 +143,37 @@ bool FolderWalk::firstVisit(const std::string& folder) {
 }
 
 void FolderWalk::GetSubDirectories2016(std::vector<std::string>& folders, bool recurse) {
-    GuardedRoutine routine(services_.reporter, location::kFolderWalk);
-    auto& fs = services_.fs;
-    std::vector<std::string> found;
     for (const auto& folder : folders) {
         // Given folders count as seen, so no link below leads back into them.
         firstVisit(folder);
     }
+    expand(folders, recurse);
+}
+
+void FolderWalk::expand(std::vector<std::string>& folders, bool recurse) {
+    GuardedRoutine routine(services_.reporter, location::kFolderWalk);
+    auto& fs = services_.fs;
+    std::vector<std::string> found;
     const auto given = folders;
     for (const auto& folder : given) {
-        bool enter = false;
-        routine.step(104, [&] {
-            enter = IsFolder(folder, fs) && folder.size() < platform::MaxPathLength();
-        });
-        if (!enter) {
+        FolderLook look;
+        routine.step(104, [&] { look = LookAtFolder(folder, fs); });
+        if (!look.isFolder || folder.size() >= platform::MaxPathLength()) {
             continue;
         }
         routine.step(108, [&] { services_.yield(); });
-        routine.step(110, [&] { enter = PassesFolderTest(folder, fs); });
-        if (enter) {
+        if (look.passes) {
             listSubFolders(folder, found, folders);
         }
     }
     if (recurse && !found.empty()) {
-        routine.step(140, [&] { GetSubDirectories2016(found, true); });
+        routine.step(140, [&] { expand(found, true); });
     }
     for (const auto& sub : found) {
         routine.step(144, [&] {
-            if (IsFolder(sub, fs)) {
+            if (const auto look = LookAtFolder(sub, fs); look.isFolder) {
                 services_.yield();
-                if (PassesFolderTest(sub, fs)) {
+                if (look.passes) {
                     folders.push_back(sub);
                 }
             }

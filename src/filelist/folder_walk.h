@@ -16,6 +16,10 @@ namespace tessaline {
 // a control character (U+0000-U+001F, U+007F-U+009F) or "?".
 bool NameHasUnusableCharacters(std::string_view name);
 
+// True for an existing regular file that can be opened; folders, pipes,
+// sockets, devices and missing paths give false, and nothing blocks.
+bool FileExistsStrict(const std::string& path, platform::FileSystem& fs);
+
 // A folder is entered unless its attributes are exactly directory, system
 // and hidden (22), with or without reparse point (1046); a root always is.
 bool PassesFolderTest(const std::string& folder, platform::FileSystem& fs);
@@ -60,6 +64,8 @@ class FolderWalk {
                    int label);
 
   private:
+    // GetSubDirectories2016 once the given folders count as seen.
+    void expand(std::vector<std::string>& folders, bool recurse);
     void listSubFolders(const std::string& folder, std::vector<std::string>& found,
                         std::vector<std::string>& folders);
     // Records the folder as seen; false when this walk has seen it already.

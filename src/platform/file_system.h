@@ -31,6 +31,13 @@ struct FileIdentity {
     auto operator<=>(const FileIdentity&) const = default;
 };
 
+// A name from a folder listing. regular is true when the listing itself
+// showed an ordinary file, so that no further probe is needed.
+struct ListedFile {
+    std::string name;
+    bool regular = false;
+};
+
 // A regular file opened for reading bytes. Failures throw std::system_error.
 class ReadStream {
   public:
@@ -69,9 +76,10 @@ class FileSystem {
     // The user's Desktop folder (without a trailing separator); empty when there is none.
     virtual std::optional<std::string> desktopFolder() = 0;
 
-    // True for an existing regular file (a link to one counts) that can be
-    // opened; folders, pipes, sockets and devices give false. Never blocks.
-    virtual bool fileExistsStrict(const std::string& path) = 0;
+    // The attributes of an existing regular file (a link to one counts) that
+    // can be opened; nothing for folders, pipes, sockets, devices and missing
+    // paths. Never blocks.
+    virtual std::optional<std::uint32_t> strictFileAttributes(const std::string& path) = 0;
     // Calls onName with each direct sub-folder's name, in listing order.
     // Throws std::system_error when the listing fails, possibly midway.
     virtual void forEachSubFolder(const std::string& folder,
@@ -79,8 +87,8 @@ class FileSystem {
     // The names of the folder's entries that are not folders and match the
     // pattern ("*" and "?", letters in any case; "*.*" matches every name),
     // hidden ones included, in listing order. Throws std::system_error.
-    virtual std::vector<std::string> listFiles(const std::string& folder,
-                                               const std::string& pattern) = 0;
+    virtual std::vector<ListedFile> listFiles(const std::string& folder,
+                                              const std::string& pattern) = 0;
     // True for the root of a file system tree (a drive root on Windows).
     virtual bool isRootFolder(const std::string& path) = 0;
     // What stays the same however the folder is reached (links, junctions);

@@ -281,6 +281,19 @@ std::optional<std::string> HomeFolder() {
     return std::nullopt;
 }
 
+// The Windows attributes of what st describes: a folder is directory, a
+// regular file archive, a name starting with "." hidden, a file the owner may
+// not write read-only, and a link also a reparse point.
+std::uint32_t AttributeBits(const std::string& path, const struct stat& st, bool link) {
+    std::uint32_t attrs = link ? attribute::kReparsePoint : 0;
+    attrs |= S_ISDIR(st.st_mode) ? attribute::kDirectory : 0;
+    attrs |= S_ISREG(st.st_mode) ? attribute::kArchive : 0;
+    attrs |= (st.st_mode & S_IWUSR) ? 0 : attribute::kReadOnly;
+    const auto name = NamePart(path);
+    attrs |= (name.size() > 1 && name.front() == '.' && name != "..") ? attribute::kHidden : 0;
+    return attrs;
+}
+
 bool IsDirectory(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -300,10 +313,16 @@ class DirectoryListing {
     DirectoryListing(const DirectoryListing&) = delete;
     DirectoryListing& operator=(const DirectoryListing&) = delete;
 
-    // Each entry but "." and "..", with whether it is a folder (links followed),
-    // sorted by name as a listing on Windows comes.
-    std::vector<std::pair<std::string, bool>> entries() {
-        std::vector<std::pair<std::string, bool>> found;
+    struct Entry {
+        std::string name;
+        bool folder = false;   // links followed
+        bool regular = false;  // an ordinary file itself, not a link
+        bool operator<(const Entry& other) const { return name < other.name; }
+    };
+
+    // Each entry but "." and "..", sorted by name as a listing on Windows comes.
+    std::vector<Entry> entries() {
+        std::vector<Entry> found;
         for (;;) {
             errno = 0;
             const dirent* entry = ::readdir(dir_);
@@ -313,11 +332,11 @@ class DirectoryListing {
                 }
                 break;
             }
-            const std::string name = entry->d_name;
+            std::string name = entry->d_name;
             if (name == "." || name == "..") {
                 continue;
             }
-            found.emplace_back(name, isFolder(*entry));
+            found.push_back({std::move(name), isFolder(*entry), entry->d_type == DT_REG});
         }
         std::sort(found.begin(), found.end());
         return found;
@@ -366,20 +385,14 @@ class PosixFileSystem final : public FileSystem {
         if (path.empty() || ::lstat(path.c_str(), &st) != 0) {
             return std::nullopt;
         }
-        std::uint32_t attrs = 0;
-        if (S_ISLNK(st.st_mode)) {
-            attrs |= attribute::kReparsePoint;
+        const bool link = S_ISLNK(st.st_mode);
+        if (link) {
             struct stat target {};
             if (::stat(path.c_str(), &target) == 0) {
                 st = target;
             }
         }
-        attrs |= S_ISDIR(st.st_mode) ? attribute::kDirectory : 0;
-        attrs |= S_ISREG(st.st_mode) ? attribute::kArchive : 0;
-        attrs |= (st.st_mode & S_IWUSR) ? 0 : attribute::kReadOnly;
-        const auto name = NamePart(path);
-        attrs |= (name.size() > 1 && name.front() == '.' && name != "..") ? attribute::kHidden : 0;
-        return attrs;
+        return AttributeBits(path, st, link);
     }
 
     std::optional<std::string> desktopFolder() override {
@@ -396,36 +409,44 @@ class PosixFileSystem final : public FileSystem {
         return home;
     }
 
-    bool fileExistsStrict(const std::string& path) override {
+    std::optional<std::uint32_t> strictFileAttributes(const std::string& path) override {
         struct stat st {};
-        return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        if (path.empty() || ::lstat(path.c_str(), &st) != 0) {
+            return std::nullopt;
+        }
+        const bool link = S_ISLNK(st.st_mode);
+        if ((link && ::stat(path.c_str(), &st) != 0) || !S_ISREG(st.st_mode)) {
+            return std::nullopt;
+        }
+        return AttributeBits(path, st, link);
     }
 
     void forEachSubFolder(const std::string& folder,
                           const std::function<void(const std::string&)>& onName) override {
         DirectoryListing listing(folder);
-        for (const auto& [name, isFolder] : listing.entries()) {
-            if (isFolder) {
-                onName(name);
+        for (const auto& entry : listing.entries()) {
+            if (entry.folder) {
+                onName(entry.name);
             }
         }
     }
 
-    std::vector<std::string> listFiles(const std::string& folder,
-                                       const std::string& pattern) override {
+    std::vector<ListedFile> listFiles(const std::string& folder,
+                                      const std::string& pattern) override {
         DirectoryListing listing(folder);
-        std::vector<std::string> names;
-        for (auto& [name, isFolder] : listing.entries()) {
-            if (!isFolder && MatchesNamePattern(name, pattern)) {
-                names.push_back(std::move(name));
+        std::vector<ListedFile> files;
+        for (auto& entry : listing.entries()) {
+            if (!entry.folder && MatchesNamePattern(entry.name, pattern)) {
+                files.push_back({std::move(entry.name), entry.regular});
             }
         }
-        return names;
+        return files;
     }
 
     bool isRootFolder(const std::string& path) override {
+        static const auto root = identity("/");
         const auto folder = identity(path);
-        return folder && folder == identity("/");
+        return folder && folder == root;
     }
 
     std::optional<FileIdentity> identity(const std::string& path) override {

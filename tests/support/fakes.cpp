@@ -108,8 +108,10 @@ std::optional<std::uint32_t> FaultyFileSystem::attributes(const std::string& pat
     return Real().attributes(path);
 }
 
-bool FaultyFileSystem::fileExistsStrict(const std::string& path) {
-    return Real().fileExistsStrict(path);
+std::optional<std::uint32_t> FaultyFileSystem::strictFileAttributes(const std::string& path) {
+    const auto real = Real().strictFileAttributes(path);
+    const auto it = attributeOverrides.find(path);
+    return real && it != attributeOverrides.end() ? it->second : real;
 }
 
 void FaultyFileSystem::forEachSubFolder(const std::string& folder,
@@ -120,8 +122,8 @@ void FaultyFileSystem::forEachSubFolder(const std::string& folder,
     Real().forEachSubFolder(folder, onName);
 }
 
-std::vector<std::string> FaultyFileSystem::listFiles(const std::string& folder,
-                                                     const std::string& pattern) {
+std::vector<platform::ListedFile> FaultyFileSystem::listFiles(const std::string& folder,
+                                                              const std::string& pattern) {
     return Real().listFiles(folder, pattern);
 }
 

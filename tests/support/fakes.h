@@ -60,11 +60,11 @@ class FaultyFileSystem : public platform::FileSystem {
     bool pathExists(const std::string& path) override;
     std::optional<std::uint32_t> attributes(const std::string& path) override;
     std::optional<std::string> desktopFolder() override;
-    bool fileExistsStrict(const std::string& path) override;
+    std::optional<std::uint32_t> strictFileAttributes(const std::string& path) override;
     void forEachSubFolder(const std::string& folder,
                           const std::function<void(const std::string&)>& onName) override;
-    std::vector<std::string> listFiles(const std::string& folder,
-                                       const std::string& pattern) override;
+    std::vector<platform::ListedFile> listFiles(const std::string& folder,
+                                                const std::string& pattern) override;
     bool isRootFolder(const std::string& path) override;
     std::optional<platform::FileIdentity> identity(const std::string& path) override;
 };
