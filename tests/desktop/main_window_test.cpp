@@ -30,6 +30,10 @@ namespace {
 using test::ReadBytes;
 using test::TempFolder;
 
+std::string ToUtf8(char32_t code) {
+    return QString::fromUcs4(&code, 1).toStdString();
+}
+
 struct Shown {
     std::string text;
     std::string title;
@@ -286,6 +290,46 @@ TEST_F(MainWindowTest, DeleteKeyAndDragEditTheList) {
     EXPECT_EQ(list->model()->rowCount(), 2);
     click(child<QPushButton>(*window, "PushButton3"));
     EXPECT_EQ(list->model()->rowCount(), 0);
+}
+
+TEST(QtSettingsStoreTest, AnyTextComesBackUnchangedAfterARestart) {
+    TempFolder folder;
+    const auto file = QString::fromStdString(folder.file("settings.ini"));
+    std::string every;
+    for (int code = 1; code < 0x100; ++code) {
+        every += ToUtf8(static_cast<char32_t>(code));
+    }
+    const std::vector<std::pair<std::string, std::string>> values = {
+        {"Snapshot", every},
+        {"Text3", ";"},
+        {"Output Folder", "/home/ü/Desktop/"},
+        {"Font Style", "Bob's \"Face\" [x]=y"},
+        {"LastFolder", ""},
+    };
+    {
+        QtSettingsStore store(file);
+        for (const auto& [key, value] : values) {
+            store.write(key, value);
+        }
+    }
+    QtSettingsStore reopened(file);
+    for (const auto& [key, value] : values) {
+        EXPECT_EQ(reopened.read(key, "<absent>"), value) << key;
+    }
+    EXPECT_EQ(reopened.read("Extension", "txt"), "txt");
+}
+
+TEST(OpenFileResultTest, OneOrSeveralFilesAndTheSizeLimit) {
+    EXPECT_EQ(OpenFileResult({}, 30000), "");
+    EXPECT_EQ(OpenFileResult({"/data/a.txt"}, 30000), "/data/a.txt");
+    EXPECT_EQ(OpenFileResult({"/data/a.txt", "/data/b.txt"}, 30000),
+              std::string("/data\0a.txt\0b.txt", 17));
+    EXPECT_EQ(OpenFileResult({"/a.txt", "/b.txt"}, 30000), std::string("/\0a.txt\0b.txt", 13));
+    QStringList many;
+    for (int i = 0; i < 3000; ++i) {
+        many << QStringLiteral("/data/file-%1.txt").arg(i);
+    }
+    EXPECT_THROW(OpenFileResult(many, 30000), SelectionTooLarge);
 }
 
 // Drags data onto the list's viewport; returns whether the list took it.
