@@ -147,38 +147,45 @@ void FolderWalk::GetSubDirectories2016(std::vector<std::string>& folders, bool r
         // Given folders count as seen, so no link below leads back into them.
         firstVisit(folder);
     }
-    expand(folders, recurse);
+    GuardedRoutine routine(services_.reporter, location::kFolderWalk);
+    // One level after the other, without recursion, so that a tree of any
+    // depth costs no stack. Listing a level removes its refused entries.
+    std::vector<std::vector<std::string>> levels;
+    levels.push_back(listLevel(folders, routine));
+    while (recurse && !levels.back().empty()) {
+        auto next = listLevel(levels.back(), routine);
+        levels.push_back(std::move(next));
+    }
+    for (const auto& level : levels) {
+        for (const auto& sub : level) {
+            routine.step(144, [&] {
+                if (const auto look = LookAtFolder(sub, services_.fs); look.isFolder) {
+                    services_.yield();
+                    if (look.passes) {
+                        folders.push_back(sub);
+                    }
+                }
+            });
+        }
+    }
 }
 
-void FolderWalk::expand(std::vector<std::string>& folders, bool recurse) {
-    GuardedRoutine routine(services_.reporter, location::kFolderWalk);
-    auto& fs = services_.fs;
+std::vector<std::string> FolderWalk::listLevel(std::vector<std::string>& level,
+                                               GuardedRoutine& routine) {
     std::vector<std::string> found;
-    const auto given = folders;
+    const auto given = level;
     for (const auto& folder : given) {
         FolderLook look;
-        routine.step(104, [&] { look = LookAtFolder(folder, fs); });
+        routine.step(104, [&] { look = LookAtFolder(folder, services_.fs); });
         if (!look.isFolder || folder.size() >= platform::MaxPathLength()) {
             continue;
         }
         routine.step(108, [&] { services_.yield(); });
         if (look.passes) {
-            listSubFolders(folder, found, folders);
+            listSubFolders(folder, found, level);
         }
     }
-    if (recurse && !found.empty()) {
-        routine.step(140, [&] { expand(found, true); });
-    }
-    for (const auto& sub : found) {
-        routine.step(144, [&] {
-            if (const auto look = LookAtFolder(sub, fs); look.isFolder) {
-                services_.yield();
-                if (look.passes) {
-                    folders.push_back(sub);
-                }
-            }
-        });
-    }
+    return found;
 }
 
 void FolderWalk::listSubFolders(const std::string& folder, std::vector<std::string>& found,

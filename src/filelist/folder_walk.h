@@ -64,8 +64,9 @@ class FolderWalk {
                    int label);
 
   private:
-    // GetSubDirectories2016 once the given folders count as seen.
-    void expand(std::vector<std::string>& folders, bool recurse);
+    // The sub-folders of one level's folders; removes the entries whose
+    // sub-folders cannot be listed for lack of permission or being gone.
+    std::vector<std::string> listLevel(std::vector<std::string>& level, GuardedRoutine& routine);
     void listSubFolders(const std::string& folder, std::vector<std::string>& found,
                         std::vector<std::string>& folders);
     // Records the folder as seen; false when this walk has seen it already.
