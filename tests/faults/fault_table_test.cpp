@@ -226,6 +226,10 @@ long PeakKibConvertingOneLine(const std::string& input, const std::string& outpu
 }
 
 TEST(FaultMemoryTest, OneHugeLineCostsAboutItsOwnSize) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's shadow and quarantine dwarf the figure; the release "
+                    "build checks it";
+#endif
     TempFolder folder;
     constexpr long kLineMiB = 96;
     const auto input = folder.file("line.txt");
