@@ -6,6 +6,7 @@
 #include "app/settings_catalogue.h"
 #include "app/settings_store.h"
 #include "support/fakes.h"
+#include "support/temp_folder.h"
 
 namespace tessaline {
 namespace {
@@ -30,7 +31,7 @@ TEST(SettingsCatalogueTest, OutputFolderDefaultsToTheDesktopWithASeparator) {
     test::FaultyFileSystem fs;
     const auto desktop = fs.desktopFolder();
     ASSERT_TRUE(desktop.has_value());
-    EXPECT_EQ(SettingDefault(key::kOutputFolder, fs), *desktop + "/");
+    EXPECT_EQ(SettingDefault(key::kOutputFolder, fs), *desktop + test::Native("/"));
 }
 
 TEST(MemorySettingsStoreTest, AbsentKeyReadsTheDefaultEmptyTextReadsEmpty) {

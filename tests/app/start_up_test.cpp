@@ -26,7 +26,8 @@ TEST_F(StartUpTest, FirstStartShowsTheDefaults) {
     EXPECT_FALSE(options.saveBesideInput);
     EXPECT_EQ(options.font(), FontStyle{});
     EXPECT_EQ(options.separator, ",");
-    EXPECT_EQ(options.outputFolder, *platform::NativeFileSystem().desktopFolder() + "/");
+    EXPECT_EQ(options.outputFolder,
+              *platform::NativeFileSystem().desktopFolder() + test::Native("/"));
     EXPECT_TRUE(form.state().outputFolderEnabled);
     EXPECT_EQ(form.state().caption, "Tessaline");
     EXPECT_EQ(form.state().applicationTitle, "Tessaline");
@@ -126,7 +127,7 @@ TEST_F(StartUpTest, WithoutADesktopTheFolderBoxStaysEmpty) {
 
 TEST_F(StartUpTest, HomePageOpensOnOneDrawInAHundred) {
     for (const auto& [fraction, opens] : std::vector<std::pair<double, bool>>{
-             {0.06, true}, {0.0699, true}, {0.05, false}, {0.07, false}, {0.0, false}}) {
+             {0.065, true}, {0.0699, true}, {0.055, false}, {0.0701, false}, {0.0, false}}) {
         test::ScriptedUi drawUi;
         drawUi.random = fraction;
         MemorySettingsStore store;

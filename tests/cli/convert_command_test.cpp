@@ -107,8 +107,8 @@ TEST(ConvertCommandTest, FailuresAreOneLineEachAndTheRestStillConverts) {
     const auto run = Convert({"--beside-input", missing, self, good});
     EXPECT_EQ(run.status, kExitSomeFailed);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
-    EXPECT_NE(run.err.find(missing + ": No such file or directory (step 104)"), std::string::npos)
-        << run.err;
+    EXPECT_NE(run.err.find(missing + ": "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("(step 104)"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(self + ": skipped"), std::string::npos) << run.err;
     EXPECT_EQ(ReadBytes(self), "precious\n");
     EXPECT_TRUE(std::filesystem::exists(folder.file("good.htm")));

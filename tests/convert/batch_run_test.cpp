@@ -45,7 +45,7 @@ class BatchRunTest : public test::FormFixture {
         }
     }
 
-    std::string outDir = folder.file("out") + "/";
+    std::string outDir = folder.file("out") + test::Native("/");
     std::vector<int> values;
     std::vector<std::string> captions;
     std::vector<int> pointers;

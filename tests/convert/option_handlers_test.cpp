@@ -62,9 +62,11 @@ TEST_F(OptionHandlersTest, ChangeColorStartsFromTheSwatchAndStoresWhatComesBack)
 }
 
 TEST_F(OptionHandlersTest, BrowsedFolderGetsOneTrailingSeparator) {
-    settings.write(key::kLastFolderDot, "/last");
+    settings.write(key::kLastFolderDot, test::Native("/last"));
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"/out", "/out/"}, {"/", "/"}, {"/data/", "/data/"}};
+        {test::Native("/out"), test::Native("/out/")},
+        {test::Native("/"), test::Native("/")},
+        {test::Native("/data/"), test::Native("/data/")}};
     for (const auto& [chosen, box] : cases) {
         ui.folderAnswer = chosen;
         form.browseOutputFolder();
@@ -73,8 +75,9 @@ TEST_F(OptionHandlersTest, BrowsedFolderGetsOneTrailingSeparator) {
         EXPECT_EQ(stored(key::kLastFolderDot), chosen);
     }
     EXPECT_EQ(ui.browsePrompts.front(), "Please select folder:");
-    EXPECT_EQ(ui.browseStarts.front(), "/last");
-    EXPECT_EQ(ui.browseStarts[1], "/out") << "the next browse starts where the last ended";
+    EXPECT_EQ(ui.browseStarts.front(), test::Native("/last"));
+    EXPECT_EQ(ui.browseStarts[1], test::Native("/out"))
+        << "the next browse starts where the last ended";
 }
 
 TEST_F(OptionHandlersTest, CancelledBrowseChangesNothing) {

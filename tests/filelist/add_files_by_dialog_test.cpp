@@ -45,12 +45,13 @@ TEST_F(AddFilesByDialogTest, SeveralFilesJoinTheirFolderWithoutDoubledSeparators
     const auto a = folder.write("a.txt", "x");
     const auto c = folder.write("c.txt", "x");
     const auto dir = folder.path().string();
-    ui.openFilesAnswer = nulJoined({dir + "/", "a.txt", "missing.txt", "c.txt"});
+    ui.openFilesAnswer = nulJoined({dir + test::Native("/"), "a.txt", "missing.txt", "c.txt"});
     form.addTextFiles();
     EXPECT_EQ(texts(), (std::vector<std::string>{a, c}));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
-              dir + "/missing.txt\r\rwas not added because it has bad characters in the filename.");
+              folder.file("missing.txt") +
+                  "\r\rwas not added because it has bad characters in the filename.");
     EXPECT_EQ(ui.messages[0].title, "Tessaline");
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::None);
     EXPECT_EQ(ui.yields, 3) << "one yield per chosen file";

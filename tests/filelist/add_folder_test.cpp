@@ -34,7 +34,8 @@ TEST_F(AddFolderTest, AsksForAnExtensionThenAFolderAndRemembersBoth) {
     EXPECT_EQ(ui.textProposals[0], "txt");
     EXPECT_EQ(ui.browsePrompts[0], "Please select folder:");
     EXPECT_EQ(ui.browseStarts[0], "");
-    EXPECT_EQ(texts(), (std::vector<std::string>{tree() + "/a.txt", tree() + "/sub/c.txt"}));
+    EXPECT_EQ(texts(),
+              (std::vector<std::string>{folder.file("tree/a.txt"), folder.file("tree/sub/c.txt")}));
 
     ui.textAnswer = "*";
     form.addFolder();
@@ -94,9 +95,9 @@ TEST_F(AddFolderTest, DroppedFilesStayAsTheyAreAndFoldersAreWalked) {
     const auto loose = folder.write("loose.bin", "x");
     std::filesystem::create_directory(folder.file("empty"));
     form.drop({loose, tree(), folder.file("empty"), loose, folder.file("not-there.txt")});
-    EXPECT_EQ(texts(), (std::vector<std::string>{loose, tree() + "/a.txt", tree() + "/b.doc",
-                                                 tree() + "/sub/c.txt", loose,
-                                                 folder.file("not-there.txt")}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{
+                           loose, folder.file("tree/a.txt"), folder.file("tree/b.doc"),
+                           folder.file("tree/sub/c.txt"), loose, folder.file("not-there.txt")}));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(form.state().pointer, pointer::kDefault);
 }

@@ -1,19 +1,24 @@
 #include "support/temp_folder.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace tessaline::test {
 
 TempFolder::TempFolder() {
-    auto pattern = (std::filesystem::temp_directory_path() / "tessaline-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary folder");
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto candidate =
+            std::filesystem::temp_directory_path() / ("tessaline-test-" + std::to_string(random()));
+        if (std::filesystem::create_directory(candidate)) {
+            path_ = candidate;
+            return;
+        }
     }
-    path_ = pattern;
+    throw std::runtime_error("cannot create a temporary folder");
 }
 
 TempFolder::~TempFolder() {
@@ -24,7 +29,7 @@ TempFolder::~TempFolder() {
 }
 
 std::string TempFolder::file(std::string_view name) const {
-    return (path_ / name).string();
+    return (path_ / std::filesystem::path(name).make_preferred()).string();
 }
 
 std::string TempFolder::write(std::string_view name, std::string_view bytes) const {
@@ -44,6 +49,13 @@ std::vector<std::string> TempFolder::entries() const {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::string Native(std::string path) {
+    for (char& c : path) {
+        c = c == '/' ? static_cast<char>(std::filesystem::path::preferred_separator) : c;
+    }
+    return path;
 }
 
 std::string ReadBytes(const std::string& path) {

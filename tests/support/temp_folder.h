@@ -29,4 +29,7 @@ class TempFolder {
 
 std::string ReadBytes(const std::string& path);
 
+// A path written with "/" in the platform's own separators.
+std::string Native(std::string path);
+
 }  // namespace tessaline::test

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the engine, tessaline-convert and the tests for 32-bit Windows with
+# MinGW-w64 and runs the tests under Wine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+packages=(cmake ninja-build googletest g++-mingw-w64-i686-posix wine wine32:i386)
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+        missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    # Wine's 32-bit part comes from the i386 architecture.
+    dpkg --print-foreign-architectures | grep -qx i386 || $sudo dpkg --add-architecture i386
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+cmake --preset windows
+cmake --build --preset windows
+
+# A prefix of the build's own, made only now that every Wine package is in,
+# and booted once with a server that stays up, so that no test pays for it.
+export WINEPREFIX="$PWD/build/windows/wineprefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+HOME=$(mktemp -d)
+export HOME
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$HOME"' EXIT
+wineboot -i >/dev/null 2>&1
+wineserver -w || true
+wineserver -p
+
+ctest --preset windows
