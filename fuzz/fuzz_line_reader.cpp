@@ -7,24 +7,9 @@
 #include <vector>
 
 #include "convert/line_reader.h"
+#include "support/trickle_stream.h"
 
 namespace {
-
-class SliceStream final : public tessaline::platform::ReadStream {
-  public:
-    SliceStream(std::string bytes, std::size_t step) : bytes_(std::move(bytes)), step_(step) {}
-    std::size_t read(std::span<char> buffer) override {
-        const auto n = std::min({buffer.size(), step_, bytes_.size() - pos_});
-        std::copy_n(bytes_.data() + pos_, n, buffer.data());
-        pos_ += n;
-        return n;
-    }
-
-  private:
-    std::string bytes_;
-    std::size_t step_;
-    std::size_t pos_ = 0;
-};
 
 // Lines end at LF; a CR right before the LF goes with it; a last line
 // without LF counts when it is not empty.
@@ -56,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t chunk = 1 + data[0] % 64;
     const std::size_t step = 1 + data[1] % 97;
     const std::string bytes(reinterpret_cast<const char*>(data + 2), size - 2);
-    SliceStream stream(bytes, step);
+    tessaline::test::TrickleStream stream(bytes, step);
     tessaline::LineReader reader(stream, chunk);
     std::vector<std::string> lines;
     while (!reader.atEnd()) {

@@ -125,12 +125,7 @@ TEST(ConvertCommandTest, FolderArgumentsStandForTheFilesOfTheirTree) {
     auto run = Convert({"--ext", "txt", "--output-dir", folder.file("out"), folder.file("tree")});
     ASSERT_EQ(run.status, kExitAllConverted) << run.err;
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"out", "tree"}));
-    std::vector<std::string> outputs;
-    for (const auto& e : std::filesystem::directory_iterator(folder.file("out"))) {
-        outputs.push_back(e.path().filename().string());
-    }
-    std::sort(outputs.begin(), outputs.end());
-    EXPECT_EQ(outputs, (std::vector<std::string>{"a.htm", "b.htm"}));
+    EXPECT_EQ(folder.entries("out"), (std::vector<std::string>{"a.htm", "b.htm"}));
 
     run = Convert({"--beside-input", folder.file("tree")});
     ASSERT_EQ(run.status, kExitAllConverted) << run.err;

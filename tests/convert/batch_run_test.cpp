@@ -26,14 +26,7 @@ class BatchRunTest : public test::FormFixture {
         form.rows().append(path);
         return path;
     }
-    std::vector<std::string> outputs() const {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(outDir)) {
-            names.push_back(e.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> outputs() const { return folder.entries("out"); }
     // The progress bar as each row's yield sees it.
     void recordProgressAtEachYield(std::size_t rows) {
         for (std::size_t i = 0; i < rows; ++i) {

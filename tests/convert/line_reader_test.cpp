@@ -1,5 +1,7 @@
 #include "convert/line_reader.h"
 
+#include "support/trickle_stream.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,25 +11,8 @@
 namespace tessaline {
 namespace {
 
-// Hands out at most `step` bytes per read, to put chunk edges everywhere.
-class TrickleStream final : public platform::ReadStream {
-  public:
-    TrickleStream(std::string bytes, std::size_t step) : bytes_(std::move(bytes)), step_(step) {}
-    std::size_t read(std::span<char> buffer) override {
-        const auto n = std::min({buffer.size(), step_, bytes_.size() - pos_});
-        std::copy_n(bytes_.data() + pos_, n, buffer.data());
-        pos_ += n;
-        return n;
-    }
-
-  private:
-    std::string bytes_;
-    std::size_t step_;
-    std::size_t pos_ = 0;
-};
-
 std::vector<std::string> ReadAll(const std::string& bytes, std::size_t chunk, std::size_t step) {
-    TrickleStream stream(bytes, step);
+    test::TrickleStream stream(bytes, step);
     LineReader reader(stream, chunk);
     std::vector<std::string> lines;
     while (!reader.atEnd()) {

@@ -49,14 +49,7 @@ class FaultTableTest : public test::FormFixture {
         std::filesystem::create_directory(folder.file("out"));
         form.optionHandlers().changeOutputFolder(folder.file("out") + "/");
     }
-    std::vector<std::string> outputs() const {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(folder.file("out"))) {
-            names.push_back(e.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> outputs() const { return folder.entries("out"); }
 };
 
 TEST_F(FaultTableTest, OddBytesPassThroughUnchanged) {

@@ -43,8 +43,13 @@ std::string TempFolder::write(std::string_view name, std::string_view bytes) con
 }
 
 std::vector<std::string> TempFolder::entries() const {
+    return entries("");
+}
+
+std::vector<std::string> TempFolder::entries(std::string_view name) const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+    const auto folder = name.empty() ? path_ : std::filesystem::path(file(name));
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());

@@ -22,6 +22,8 @@ class TempFolder {
     std::string write(std::string_view name, std::string_view bytes) const;
     // Every entry's name, sorted, so a test can see what was left behind.
     std::vector<std::string> entries() const;
+    // The same for a folder inside this one.
+    std::vector<std::string> entries(std::string_view name) const;
 
   private:
     std::filesystem::path path_;
