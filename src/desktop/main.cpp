@@ -12,13 +12,13 @@ int main(int argc, char** argv) {
     using namespace tessaline::desktop;
     auto settings = std::make_unique<QtSettingsStore>();
     MainWindow window(std::move(settings));
-    window.load();
-    // Centred on the screen it opens on.
+    // Centred on the screen it opens on, before start-up may show a message over it.
     if (const auto* screen = QApplication::primaryScreen()) {
         auto frame = window.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         window.move(frame.topLeft());
     }
+    window.load();
     window.show();
     return QApplication::exec();
 }
