@@ -22,14 +22,15 @@ fi
 cmake --preset windows
 cmake --build --preset windows
 
-# A prefix of the build's own, made only now that every Wine package is in,
-# and booted once with a server that stays up, so that no test pays for it.
+# A prefix and a home of the build's own, the prefix made only now that every
+# Wine package is in, and booted once with a server that stays up, so that no
+# test pays for it. The prefix's Desktop lives in that home, so both stay.
 export WINEPREFIX="$PWD/build/windows/wineprefix"
+export HOME="$PWD/build/windows/home"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-HOME=$(mktemp -d)
-export HOME
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$HOME"' EXIT
+mkdir -p "$HOME"
+trap 'wineserver -k 2>/dev/null || true' EXIT
 wineboot -i >/dev/null 2>&1
 wineserver -w || true
 wineserver -p

@@ -1,0 +1,47 @@
+// Walks over what only a POSIX system makes: links, pipes, and names no
+// Windows folder can have.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "filelist/folder_walk_fixture.h"
+
+namespace tessaline {
+namespace {
+
+using test::FolderWalkTest;
+
+TEST_F(FolderWalkTest, UnusableFolderNamesAreSkippedWithEverythingBelow) {
+    for (const std::string& name :
+         {std::string("tab\there"), std::string("bad\xff"), std::string("what?"),
+          std::string("c1\xc2\x85"), std::string("fine é")}) {
+        dir(name);
+        file(name + "/f.txt");
+    }
+    EXPECT_EQ(walk(), std::vector<std::string>{"/fine é/f.txt"});
+}
+
+TEST_F(FolderWalkTest, LinksCannotLoopOrDoubleRows) {
+    dir("a/b");
+    file("a/f.txt");
+    file("a/b/g.txt");
+    std::filesystem::create_directory_symlink(folder.file("a"), folder.file("a/b/up"));
+    std::filesystem::create_directory_symlink(folder.file("a/b"), folder.file("twin"));
+    std::filesystem::create_symlink(folder.file("a/f.txt"), folder.file("link.txt"));
+    ASSERT_EQ(::mkfifo(folder.file("a/pipe.txt").c_str(), 0600), 0);
+    // The folder a/b is walked once, under the first path found to it.
+    EXPECT_EQ(walk(), (std::vector<std::string>{"/link.txt", "/a/f.txt", "/twin/g.txt"}));
+}
+
+TEST_F(FolderWalkTest, WritableDotFilesCountAsHiddenAndArchive) {
+    const auto dotFile = file(".profile.txt");
+    EXPECT_EQ(platform::NativeFileSystem().attributes(dotFile), 34u);
+    EXPECT_TRUE(walk().empty());
+}
+
+}  // namespace
+}  // namespace tessaline
