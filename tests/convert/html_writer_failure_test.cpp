@@ -14,9 +14,9 @@
 namespace tessaline {
 namespace {
 
+using test::kEarlierOutput;
 using test::PlatformText;
 using test::ReadBytes;
-using test::kEarlierOutput;
 using test::WriterFailureTest;
 
 TEST_F(WriterFailureTest, MissingInputsAndFoldersAreRefusedAtTheInputOpen) {
@@ -39,8 +39,8 @@ TEST_F(WriterFailureTest, OutputThatCannotBeCreatedIsReportedAtTheOutputOpen) {
     const auto input = folder.write("in.txt", "a\n");
     const auto nowhere = folder.file("no-such-folder/out.htm");
     EXPECT_FALSE(convert(input, nowhere, fs));
-    expectSingleReport(102,
-                       PlatformText([&] { platform::NativeFileSystem().openReplacement(nowhere); }));
+    expectSingleReport(
+        102, PlatformText([&] { platform::NativeFileSystem().openReplacement(nowhere); }));
 
     reporter.reports.clear();
     std::filesystem::create_directory(folder.file("taken.htm"));

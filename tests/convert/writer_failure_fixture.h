@@ -25,7 +25,7 @@ inline std::string PlatformText(const std::function<void()>& action) {
     return "(no failure)";
 }
 
-constexpr std::string_view kEarlierOutput = "earlier output\r\n";
+inline constexpr std::string_view kEarlierOutput = "earlier output\r\n";
 
 class WriterFailureTest : public ::testing::Test {
   protected:

@@ -13,7 +13,6 @@ namespace {
 
 using test::FolderWalkTest;
 
-
 TEST_F(FolderWalkTest, FilesComeLevelByLevelUnderTheWalkedFileRule) {
     dir("b/deep");
     dir("a");

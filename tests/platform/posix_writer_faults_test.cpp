@@ -17,9 +17,9 @@
 namespace tessaline {
 namespace {
 
+using test::kEarlierOutput;
 using test::ReadBytes;
 using test::RecordingReporter;
-using test::kEarlierOutput;
 using test::WriterFailureTest;
 
 TEST_F(WriterFailureTest, PipesAndDevicesAreRefusedWithoutBlocking) {

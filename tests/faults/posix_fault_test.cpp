@@ -1,5 +1,5 @@
-// Whatever files, folders and settings come in: a report with its step, the
-// input byte for byte as it was, and no partial output.
+// Faults only a POSIX system can set up: files and folders closed to an
+// ordinary user, trees deeper than any path, and memory measured in a child.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -9,75 +9,28 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "app/settings_catalogue.h"
 #include "convert/html_writer.h"
+#include "faults/fault_fixture.h"
 #include "filelist/folder_walk.h"
 #include "platform/path_style.h"
 #include "support/fakes.h"
-#include "support/form_fixture.h"
 #include "support/unprivileged.h"
 
 namespace tessaline {
 namespace {
 
+using test::FaultTableTest;
 using test::ReadBytes;
 using test::RecordingProgress;
 using test::RecordingReporter;
 using test::TempFolder;
-
-const std::string kHead = "<table border=\"1\" width=\"100%\" id=\"table1\">\r\n";
-const std::string kFont = "<font size='3' face='Arial' color='000000'>";
-
-std::string Row(const std::vector<std::string>& cells) {
-    std::string row = "\t<tr>\r\n";
-    for (const auto& cell : cells) {
-        row += "\t\t<td>" + kFont + cell + "</font></td>\r\n";
-    }
-    return row + "\t</tr>\r\n";
-}
-
-class FaultTableTest : public test::FormFixture {
-  protected:
-    void SetUp() override {
-        form.load();
-        std::filesystem::create_directory(folder.file("out"));
-        form.optionHandlers().changeOutputFolder(folder.file("out") + "/");
-    }
-    std::vector<std::string> outputs() const { return folder.entries("out"); }
-};
-
-TEST_F(FaultTableTest, OddBytesPassThroughUnchanged) {
-    struct Case {
-        const char* name;
-        std::string bytes;
-        std::string body;
-    };
-    const std::vector<Case> cases = {
-        {"nul.txt", std::string("a\0b,\0\n", 6),
-         Row({std::string("a\0b", 3), std::string(1, '\0')})},
-        {"utf8.txt", "\xc3\x28,\xff\xfe\xfd\n", Row({"\xc3\x28", "\xff\xfe\xfd"})},
-        // A lone CR does not end a line: an old Mac file is one row.
-        {"cr.txt", "a,b\rc,d\r", Row({"a", "b\rc", "d\r"})},
-    };
-    for (const auto& c : cases) {
-        const auto input = folder.write(c.name, c.bytes);
-        form.rows().append(input);
-    }
-    form.startConverting();
-    EXPECT_TRUE(errorReports().empty());
-    for (const auto& c : cases) {
-        const auto stem = std::string(c.name).substr(0, std::strlen(c.name) - 4);
-        EXPECT_EQ(ReadBytes(folder.file("out/" + stem + ".htm")), kHead + c.body + "</table>\r\n")
-            << c.name;
-        EXPECT_EQ(ReadBytes(folder.file(c.name)), c.bytes) << "input untouched";
-    }
-}
 
 TEST_F(FaultTableTest, InputGoneOrUnreadableAfterListingIsReportedAndSkipped) {
     const auto gone = folder.write("gone.txt", "x\n");
@@ -107,32 +60,6 @@ TEST_F(FaultTableTest, InputGoneOrUnreadableAfterListingIsReportedAndSkipped) {
     EXPECT_EQ(ReadBytes(locked), "secret\n");
     EXPECT_EQ(ReadBytes(folder.file("out/gone.htm")), "earlier\n");
     EXPECT_EQ(outputs(), (std::vector<std::string>{"fine.htm", "gone.htm"}));
-}
-
-TEST_F(FaultTableTest, GarbageInEveryStoredKeyIsReportedOrTakenAsText) {
-    const std::string garbage = std::string("\xff\x01junk\0", 7) + std::string(5000, '#');
-    for (const auto& definition : kSettingsCatalogue) {
-        settings.write(definition.key, garbage);
-    }
-    test::ScriptedUi startUi;
-    MainForm started(settings, startUi, observer);
-    started.load();
-    std::vector<int> steps;
-    for (const auto& m : startUi.messages) {
-        ASSERT_EQ(m.title, "Application Error");
-        EXPECT_EQ(m.text.find("Type mismatch\r\n"), 0u);
-        steps.push_back(std::stoi(m.text.substr(m.text.find("at line ") + 8)));
-    }
-    EXPECT_EQ(steps, (std::vector<int>{136, 138, 184, 190, 192}));
-    EXPECT_EQ(started.options().font().face, garbage);
-    EXPECT_EQ(started.options().separator, garbage);
-
-    // The run still refuses a folder that is not there, and loading samples adds nothing.
-    started.rows().append(folder.write("a.txt", "x\n"));
-    started.startConverting();
-    EXPECT_EQ(startUi.messages.back().text, "Folder does not exist. Please select another folder.");
-    started.loadSamples();
-    EXPECT_EQ(started.rows().count(), 1u);
 }
 
 TEST(FaultWalkTest, TenThousandLevelsEndWithoutExhaustingTheStack) {
