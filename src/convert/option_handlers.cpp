@@ -34,28 +34,27 @@ void OptionHandlers::storeSaveLocations() {
     form_.services.observer.optionsChanged();
 }
 
-void OptionHandlers::assignTextMode(bool value) {
-    form_.options.textMode = value;
-    form_.options.tableMode = form_.options.tableMode && !value;
+void OptionHandlers::assign(bool& button, bool& partner, bool value) {
+    // Selecting a button clears its partner; clearing it leaves the partner be.
+    button = value;
+    partner = partner && !value;
     form_.services.observer.optionsChanged();
+}
+
+void OptionHandlers::assignTextMode(bool value) {
+    assign(form_.options.textMode, form_.options.tableMode, value);
 }
 
 void OptionHandlers::assignTableMode(bool value) {
-    form_.options.tableMode = value;
-    form_.options.textMode = form_.options.textMode && !value;
-    form_.services.observer.optionsChanged();
+    assign(form_.options.tableMode, form_.options.textMode, value);
 }
 
 void OptionHandlers::assignSaveToFolder(bool value) {
-    form_.options.saveToFolder = value;
-    form_.options.saveBesideInput = form_.options.saveBesideInput && !value;
-    form_.services.observer.optionsChanged();
+    assign(form_.options.saveToFolder, form_.options.saveBesideInput, value);
 }
 
 void OptionHandlers::assignSaveBesideInput(bool value) {
-    form_.options.saveBesideInput = value;
-    form_.options.saveToFolder = form_.options.saveToFolder && !value;
-    form_.services.observer.optionsChanged();
+    assign(form_.options.saveBesideInput, form_.options.saveToFolder, value);
 }
 
 void OptionHandlers::changeFontFace(std::string face) {

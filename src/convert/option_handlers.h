@@ -41,6 +41,7 @@ class OptionHandlers {
     void assignSaveBesideInput(bool value);
 
   private:
+    void assign(bool& button, bool& partner, bool value);
     void storeModes();
     void storeSaveLocations();
 
