@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/path_helpers.h"
+#include "base/path_helpers.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "filelist/sample_files.h"
+#include "form/sample_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) {

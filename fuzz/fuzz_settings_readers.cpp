@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "app/failure.h"
-#include "app/value_readers.h"
+#include "base/failure.h"
+#include "base/value_readers.h"
 
 namespace {
 

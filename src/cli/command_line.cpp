@@ -1,6 +1,6 @@
 #include "cli/command_line.h"
 
-#include "app/value_readers.h"
+#include "base/value_readers.h"
 
 namespace tessaline::cli {
 

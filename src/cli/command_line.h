@@ -40,8 +40,8 @@ class UsageError : public std::runtime_error {
 
 struct CommandLine {
     bool help = false;
-    RenderMode mode = RenderMode::Table;
-    std::string separator = ",";
+    RenderMode mode = DefaultRenderMode();
+    std::string separator{setting::kSeparator.fallback};
     FontStyle font;
     SaveLocation saveLocation = SaveLocation::OutputFolder;
     std::string outputFolder;

@@ -1,11 +1,11 @@
 #include "cli/convert_command.h"
 
-#include "app/error_report.h"
-#include "app/path_helpers.h"
+#include "base/error_report.h"
+#include "base/path_helpers.h"
 #include "cli/command_line.h"
-#include "convert/html_writer.h"
-#include "convert/output_path.h"
+#include "convert/convert_one_file.h"
 #include "filelist/folder_walk.h"
+#include "platform/file_queries.h"
 
 namespace tessaline::cli {
 
@@ -93,8 +93,7 @@ std::vector<std::string> InputFiles(const CommandLine& line, LineReporter& repor
 
 int ConvertAll(const CommandLine& line, const CommandStreams& streams, platform::FileSystem& fs) {
     if (line.saveLocation == SaveLocation::OutputFolder && !IsFolder(line.outputFolder, fs)) {
-        streams.err << kProgram << line.outputFolder
-                    << ": Folder does not exist. Please select another folder.\n";
+        streams.err << kProgram << line.outputFolder << ": " << kMissingFolderMessage << "\n";
         return kExitSomeFailed;
     }
     const FixedFont font(line.font);
@@ -102,20 +101,18 @@ int ConvertAll(const CommandLine& line, const CommandStreams& streams, platform:
     LineReporter reporter(streams.err, progress);
     const WriterServices services{font, progress, reporter, fs};
     const auto separator = line.mode == RenderMode::Table ? line.separator : std::string();
+    const ConversionTarget target{line.saveLocation, line.outputFolder, line.mode, separator};
     bool allConverted = true;
     for (const auto& input : InputFiles(line, reporter, fs)) {
-        const auto output = OutputPathFor(input, line.saveLocation, line.outputFolder);
         progress.setCaption("Processing: " + FileNameOfPath(input));
         reporter.setFile(input);
-        if (fs.sameFile(input, output)) {
+        const auto result = ConvertOneFile(input, target, services);
+        if (result.outcome == ConversionOutcome::SkippedOwnInput) {
             progress.clear();
             streams.err << kProgram << input
                         << ": skipped, its output would replace the input file itself\n";
-            allConverted = false;
-            continue;
         }
-        const bool converted = ConvertFilesFSOHTM(input, output, line.mode, separator, services);
-        allConverted = allConverted && converted;
+        allConverted = allConverted && result.outcome == ConversionOutcome::Converted;
     }
     return allConverted && !reporter.anyReported() ? kExitAllConverted : kExitSomeFailed;
 }

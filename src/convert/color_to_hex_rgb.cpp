@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/value_readers.h"
+#include "base/value_readers.h"
 
 namespace tessaline {
 

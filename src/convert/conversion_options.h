@@ -3,16 +3,24 @@
 #include <cstdint>
 #include <string>
 
+#include "base/settings_catalogue.h"
+#include "base/value_readers.h"
+
 namespace tessaline {
 
 enum class RenderMode { Text, Table };
+// The rendering a first start selects.
+inline RenderMode DefaultRenderMode() {
+    return ReadBoolean(setting::kTableMode.fallback) ? RenderMode::Table : RenderMode::Text;
+}
 enum class SaveLocation { OutputFolder, BesideInput };
 
-// The font every cell and paragraph carries.
+// The font every cell and paragraph carries; by default the one a first
+// start shows.
 struct FontStyle {
-    std::string face = "Arial";
-    std::string size = "3";
-    std::int32_t color = 0;
+    std::string face{setting::kFontFace.fallback};
+    std::string size{setting::kFontSize.fallback};
+    std::int32_t color = ReadInteger(setting::kFontColor.fallback);
 
     bool operator==(const FontStyle&) const = default;
 };
@@ -39,11 +47,11 @@ class ConversionOptions final : public FontSource {
     void setFontSize(std::string size);
     void setFontColor(std::int32_t color);
 
-    bool textMode = false;         // "Convert text to HTML text"
-    bool tableMode = true;         // "Convert text to HTML table"
-    bool saveToFolder = true;      // "Save results to this folder:"
-    bool saveBesideInput = false;  // "Save results in folder of original file"
-    std::string separator = ",";
+    bool textMode = ReadBoolean(setting::kTextMode.fallback);  // "Convert text to HTML text"
+    bool tableMode = ReadBoolean(setting::kTableMode.fallback);
+    bool saveToFolder = ReadBoolean(setting::kSaveToFolder.fallback);
+    bool saveBesideInput = ReadBoolean(setting::kSaveBesideInput.fallback);
+    std::string separator{setting::kSeparator.fallback};
     std::string outputFolder;
 
   private:

@@ -5,9 +5,10 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "app/guarded_routine.h"
-#include "app/path_helpers.h"
+#include "base/guarded_routine.h"
+#include "base/path_helpers.h"
 #include "convert/color_to_hex_rgb.h"
+#include "convert/convert_one_file.h"
 #include "convert/field_splitter.h"
 #include "convert/line_reader.h"
 #include "convert/piece_buffer.h"
@@ -60,7 +61,7 @@ class FileConversion {
         auto& fs = services_.fs;
         return routine_.step(102, [&] {
             // Replacing the input with its own HTML would lose it.
-            if (fs.sameFile(inputPath_, outputPath_)) {
+            if (WouldReplaceInput(inputPath_, outputPath_, fs)) {
                 throw OutputWouldReplaceInput();
             }
             output_ = fs.openReplacement(outputPath_);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/error_report.h"
+#include "base/error_report.h"
 #include "convert/conversion_options.h"
 #include "convert/progress_feedback.h"
 #include "platform/file_system.h"

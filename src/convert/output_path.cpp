@@ -1,6 +1,6 @@
 #include "convert/output_path.h"
 
-#include "app/path_helpers.h"
+#include "base/path_helpers.h"
 
 namespace tessaline {
 

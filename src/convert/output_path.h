@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/path_style.h"
 #include "convert/conversion_options.h"
-#include "platform/path_style.h"
 
 namespace tessaline {
 
@@ -11,7 +11,6 @@ namespace tessaline {
 // output folder or beside the input. An input given without a folder gets
 // its output beside it, in the current folder.
 std::string OutputPathFor(const std::string& inputPath, SaveLocation where,
-                          const std::string& outputFolder,
-                          PathStyle style = platform::NativePathStyle());
+                          const std::string& outputFolder, PathStyle style = NativePathStyle());
 
 }  // namespace tessaline

@@ -28,7 +28,7 @@
 #include "desktop/qt_settings_store.h"
 #include "desktop/qt_text.h"
 #include "desktop/twips.h"
-#include "filelist/list_editing.h"
+#include "form/list_editing.h"
 
 namespace tessaline::desktop {
 

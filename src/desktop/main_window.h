@@ -5,9 +5,9 @@
 #include <functional>
 #include <memory>
 
-#include "app/form_observer.h"
-#include "app/main_form.h"
 #include "desktop/file_list_model.h"
+#include "form/form_observer.h"
+#include "form/main_form.h"
 
 class QCheckBox;
 class QComboBox;

@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
-#include "app/user_interaction.h"
+#include "form/user_interaction.h"
 
 namespace tessaline::desktop {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-#include "app/settings_store.h"
+#include "base/settings_store.h"
 
 namespace tessaline::desktop {
 

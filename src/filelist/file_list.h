@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form_observer.h"
+#include "filelist/row_observer.h"
 
 namespace tessaline {
 
@@ -16,7 +16,7 @@ namespace tessaline {
 // tell whether its row was removed meanwhile.
 class FileList {
   public:
-    explicit FileList(FormObserver& observer) : observer_(observer) {}
+    explicit FileList(RowObserver& observer) : observer_(observer) {}
 
     void append(std::string path);
     std::size_t count() const { return rows_.size(); }
@@ -36,7 +36,7 @@ class FileList {
     void swapTexts(std::size_t a, std::size_t b);
 
   private:
-    FormObserver& observer_;
+    RowObserver& observer_;
     std::vector<std::string> rows_;
     // Ascending along the list: rows are only appended at the end, and a
     // swap exchanges texts, never rows.

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstddef>
 
+#include "base/utf8.h"
+
 namespace tessaline::platform {
 
 namespace {
@@ -10,16 +12,6 @@ namespace {
 bool SameLetter(char a, char b) {
     return std::tolower(static_cast<unsigned char>(a)) ==
            std::tolower(static_cast<unsigned char>(b));
-}
-
-// The length of the UTF-8 character starting at text[pos], so "?" takes a whole one.
-std::size_t CharacterLength(std::string_view text, std::size_t pos) {
-    std::size_t length = 1;
-    while (pos + length < text.size() &&
-           (static_cast<unsigned char>(text[pos + length]) & 0xC0) == 0x80) {
-        ++length;
-    }
-    return length;
 }
 
 }  // namespace
@@ -39,13 +31,13 @@ bool MatchesNamePattern(std::string_view name, std::string_view pattern) {
             starName = n;
         } else if (p < pattern.size() && pattern[p] == '?') {
             ++p;
-            n += CharacterLength(name, n);
+            n += Utf8SpanAt(name, n);
         } else if (p < pattern.size() && SameLetter(pattern[p], name[n])) {
             ++p;
             ++n;
         } else if (starPattern != std::string_view::npos) {
             p = starPattern + 1;
-            starName += CharacterLength(name, starName);
+            starName += Utf8SpanAt(name, starName);
             n = starName;
         } else {
             return false;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/failure.h"
+#include "base/failure.h"
 #include "convert/conversion_options.h"
 #include "convert/html_writer.h"
 #include "support/fakes.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings_catalogue.h"
+#include "base/settings_catalogue.h"
 #include "faults/fault_fixture.h"
 
 namespace tessaline {

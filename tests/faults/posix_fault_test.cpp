@@ -16,10 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "base/path_style.h"
 #include "convert/html_writer.h"
 #include "faults/fault_fixture.h"
 #include "filelist/folder_walk.h"
-#include "platform/path_style.h"
+#include "platform/path_limits.h"
 #include "support/fakes.h"
 #include "support/unprivileged.h"
 

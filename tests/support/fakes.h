@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/error_report.h"
+#include "base/error_report.h"
 #include "convert/progress_feedback.h"
 #include "platform/file_system.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/main_form.h"
-#include "app/settings_store.h"
+#include "base/settings_store.h"
+#include "form/main_form.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/form_observer.h"
-#include "app/user_interaction.h"
+#include "form/form_observer.h"
+#include "form/user_interaction.h"
 
 namespace tessaline::test {
 

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/path_helpers.h"
+#include "base/path_helpers.h"
 #include "convert/conversion_options.h"
 #include "convert/html_writer.h"
 #include "convert/output_path.h"
 #include "filelist/folder_walk.h"
-#include "filelist/sample_files.h"
+#include "form/sample_files.h"
+#include "platform/file_queries.h"
+#include "platform/path_limits.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 
@@ -30,7 +32,7 @@ void SetAttributes(const std::string& path, DWORD attrs) {
 }
 
 TEST(Win32PlatformTest, PathsUseBackslashesAndKeepTheNetworkPrefix) {
-    EXPECT_EQ(platform::NativePathStyle(), PathStyle::Windows);
+    EXPECT_EQ(NativePathStyle(), PathStyle::Windows);
     EXPECT_EQ(platform::MaxPathLength(), 260u);
     EXPECT_EQ(CollapseDoubleBackslashes("\\\\\\\\host\\\\share\\x"), "\\\\host\\share\\x");
     EXPECT_EQ(FileNameOfPath("C:\\data\\report.final.txt"), "report.final.txt");

@@ -1,0 +1,99 @@
+#include "filelist/walk_rules.h"
+
+#include <system_error>
+
+#include "base/path_helpers.h"
+#include "base/utf8.h"
+
+namespace tessaline {
+
+namespace {
+
+constexpr std::uint32_t kHiddenSystemFolder = 22;
+constexpr std::uint32_t kHiddenSystemJunction = 1046;
+constexpr std::uint32_t kHiddenArchiveFile = 34;
+
+char Separator() {
+    return PathSeparator(NativePathStyle());
+}
+
+}  // namespace
+
+bool NameHasUnusableCharacters(std::string_view name) {
+    for (std::size_t pos = 0; pos < name.size();) {
+        const auto decoded = DecodeUtf8(name, pos);
+        if (!decoded) {
+            return true;
+        }
+        const auto code = decoded->code;
+        if (code < 32 || (code >= 127 && code <= 159) || code == U'?') {
+            return true;
+        }
+        pos += decoded->length;
+    }
+    return false;
+}
+
+bool FileExistsStrict(const std::string& path, platform::FileSystem& fs) {
+    return fs.strictFileAttributes(path).has_value();
+}
+
+namespace {
+
+bool PassesFolderTestFor(const std::string& folder, std::optional<std::uint32_t> attrs,
+                         platform::FileSystem& fs) {
+    // Only a folder whose attributes would refuse it needs the root test.
+    return !attrs || (*attrs != kHiddenSystemFolder && *attrs != kHiddenSystemJunction) ||
+           fs.isRootFolder(folder);
+}
+
+}  // namespace
+
+FolderLook LookAtFolder(const std::string& folder, platform::FileSystem& fs) {
+    const auto attrs = fs.attributes(folder);
+    return {attrs && (*attrs & platform::attribute::kDirectory) != 0,
+            PassesFolderTestFor(folder, attrs, fs)};
+}
+
+bool PassesFolderTest(const std::string& folder, platform::FileSystem& fs) {
+    return PassesFolderTestFor(folder, fs.attributes(folder), fs);
+}
+
+std::vector<std::string> GetFilesInFolder(const std::string& folder, const std::string& pattern,
+                                          platform::FileSystem& fs) {
+    const auto prefix =
+        folder.empty() || folder.back() != Separator() ? folder + Separator() : folder;
+    std::vector<platform::ListedFile> listed;
+    try {
+        listed = fs.listFiles(prefix, pattern);
+    } catch (const std::system_error& e) {
+        // A folder that is not there simply has no files; other failures go to the caller.
+        if (e.code() != std::errc::no_such_file_or_directory &&
+            e.code() != std::errc::not_a_directory) {
+            throw;
+        }
+    }
+    std::vector<std::string> names;
+    for (auto& file : listed) {
+        if (file.regular || FileExistsStrict(prefix + file.name, fs)) {
+            names.push_back(std::move(file.name));
+        }
+    }
+    return names;
+}
+
+std::optional<std::string> WalkedFileRow(const std::string& folder, const std::string& name,
+                                         platform::FileSystem& fs) {
+    if (!name.empty() && name.front() == '~') {
+        return std::nullopt;
+    }
+    const auto path = folder + Separator() + name;
+    // One probe answers both whether the file can be opened and its attributes.
+    const auto attrs = fs.strictFileAttributes(path);
+    if (!attrs || *attrs == kHiddenArchiveFile) {
+        return std::nullopt;
+    }
+    return CollapseDoubleBackslashes(path);
+}
+
+}  // namespace tessaline

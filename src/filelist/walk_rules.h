@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace tessaline {
+
+// True when a folder name cannot be used safely: not valid UTF-8, or holding
+// a control character (U+0000-U+001F, U+007F-U+009F) or "?".
+bool NameHasUnusableCharacters(std::string_view name);
+
+// True for an existing regular file that can be opened; folders, pipes,
+// sockets, devices and missing paths give false, and nothing blocks.
+bool FileExistsStrict(const std::string& path, platform::FileSystem& fs);
+
+// A folder is entered unless its attributes are exactly directory, system
+// and hidden (22), with or without reparse point (1046); a root always is.
+bool PassesFolderTest(const std::string& folder, platform::FileSystem& fs);
+
+// The names of the folder's files matching the pattern that FileExistsStrict
+// accepts, in listing order; empty when there are none or the folder is not
+// there. Throws what any other failing listing throws.
+std::vector<std::string> GetFilesInFolder(const std::string& folder, const std::string& pattern,
+                                          platform::FileSystem& fs);
+
+// The row a file found in a walked folder becomes, or empty when it is
+// skipped: names starting with "~", files FileExistsStrict refuses, and
+// files whose attributes are exactly hidden and archive (34).
+std::optional<std::string> WalkedFileRow(const std::string& folder, const std::string& name,
+                                         platform::FileSystem& fs);
+
+// IsFolder and the folder test from one look at the attributes.
+struct FolderLook {
+    bool isFolder = false;
+    bool passes = false;
+};
+FolderLook LookAtFolder(const std::string& folder, platform::FileSystem& fs);
+
+}  // namespace tessaline

@@ -1,0 +1,75 @@
+#include "form/add_folder.h"
+
+#include "base/guarded_routine.h"
+#include "base/settings_catalogue.h"
+#include "filelist/folder_walk.h"
+#include "form/prompts.h"
+
+namespace tessaline {
+
+namespace {
+
+// Drops report nothing: a folder that cannot be listed adds no rows.
+class SilentReporter final : public ErrorReporter {
+  public:
+    void report(const ErrorReport&) override {}
+};
+
+}  // namespace
+
+void AddFolder::run() {
+    GuardedRoutine routine(form_.services.reporter, location::kAddAllFilesInFolder);
+    auto& settings = form_.services.settings;
+    std::string extension;
+    routine.step(100, [&] {
+        extension = form_.services.ui
+                        .askText(std::string(kExtensionPrompt), form_.state.applicationTitle,
+                                 ReadSetting(settings, setting::kWalkExtension))
+                        .value_or("");
+    });
+    if (extension.empty()) {
+        return;
+    }
+    routine.step(102, [&] { settings.write(key::kWalkExtension, extension); });
+    std::string folder;
+    routine.step(104, [&] {
+        folder = form_.services.ui.browseForFolder(
+            std::string(kFolderPrompt), ReadSetting(settings, setting::kLastWalkedFolder));
+    });
+    if (folder.empty()) {
+        return;
+    }
+    routine.step(108, [&] { settings.write(key::kLastWalkedFolder, folder); });
+    ++walks_;
+    routine.step(110, [&] { form_.setPointer(pointer::kHourglass); });
+    FolderWalk walk(WalkServices{form_.services.fs, form_.services.reporter,
+                                 [this] { form_.services.ui.yieldToEventLoop(); }});
+    routine.step(114, [&] {
+        walk.walkFiles(
+            folder, "*." + extension,
+            [this](std::string row) { form_.rows.append(std::move(row)); }, routine, 118);
+    });
+    // A walk that ends inside another leaves the hourglass to the outer one.
+    if (--walks_ == 0) {
+        routine.step(142, [&] { form_.setPointer(pointer::kDefault); });
+    }
+}
+
+void DropOnList(FormContext& form, const std::vector<std::string>& paths) {
+    SilentReporter silent;
+    GuardedRoutine routine(silent, "");
+    for (const auto& path : paths) {
+        const auto attrs = form.services.fs.attributes(path);
+        if (!attrs || (*attrs & platform::attribute::kDirectory) == 0) {
+            form.rows.append(path);
+            continue;
+        }
+        FolderWalk walk(WalkServices{form.services.fs, silent,
+                                     [&form] { form.services.ui.yieldToEventLoop(); }});
+        walk.walkFiles(
+            path, "*.*", [&form](std::string row) { form.rows.append(std::move(row)); }, routine,
+            0);
+    }
+}
+
+}  // namespace tessaline

@@ -1,0 +1,128 @@
+#include "form/batch_run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "base/guarded_routine.h"
+#include "base/path_helpers.h"
+#include "convert/convert_one_file.h"
+#include "platform/file_queries.h"
+
+namespace tessaline {
+
+namespace {
+
+// The writer's caption and yield go to the progress bar and the event loop.
+class FormProgress final : public ProgressFeedback {
+  public:
+    explicit FormProgress(FormContext& form) : form_(form) {}
+    void setCaption(const std::string& caption) override { form_.setProgressCaption(caption); }
+    void repaint() override { form_.services.observer.repaint(); }
+    void yieldToEventLoop() override { form_.services.ui.yieldToEventLoop(); }
+
+  private:
+    FormContext& form_;
+};
+
+std::string SkippedOwnInputMessage(const std::string& input) {
+    return input + "\r\rwas skipped because its HTML file would replace the file itself.";
+}
+
+}  // namespace
+
+void BatchRun::start() {
+    if (busy_) {
+        return;
+    }
+    busy_ = true;
+    // Cleared on every way out, a failure included.
+    struct ClearBusy {
+        bool& flag;
+        ~ClearBusy() { flag = false; }
+    } clearBusy{busy_};
+    convertRows();
+}
+
+void BatchRun::convertRows() {
+    GuardedRoutine routine(form_.services.reporter, location::kStartConverting);
+    std::string separator;
+    routine.step(104, [&] { separator = form_.options.separator; });
+    if (form_.rows.count() == 0) {
+        routine.step(152, [&] { form_.tell(std::string(kNoFilesMessage)); });
+        return;
+    }
+    routine.mark(108);
+    if (!form_.options.saveBesideInput &&
+        !IsFolder(form_.options.outputFolder, form_.services.fs)) {
+        routine.step(150, [&] { form_.tell(std::string(kMissingFolderMessage)); });
+        return;
+    }
+    // Rows appended from here on wait for the next run.
+    std::vector<FileList::RowId> rows;
+    routine.step(112, [&] {
+        rows.reserve(form_.rows.count());
+        for (std::size_t i = 0; i < form_.rows.count(); ++i) {
+            rows.push_back(form_.rows.rowId(i));
+        }
+    });
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        convertRow(routine, i + 1, rows[i], separator);
+    }
+    routine.step(142, [&] { form_.setPointer(pointer::kDefault); });
+    routine.step(144, [&] { form_.setProgressValue(0); });
+    routine.step(146, [&] { form_.setProgressCaption(std::string(kIdleProgressCaption)); });
+    routine.step(148, [&] { form_.tell(std::string(kDoneMessage)); });
+}
+
+void BatchRun::convertRow(GuardedRoutine& routine, std::size_t position, FileList::RowId row,
+                          const std::string& separator) {
+    routine.step(114, [&] { form_.setPointer(pointer::kHourglass); });
+    // A row removed while an earlier row was converted is not converted.
+    if (!form_.rows.indexOf(row)) {
+        return;
+    }
+    routine.step(116, [&] {
+        const double share =
+            static_cast<double>(position) / static_cast<double>(form_.rows.count());
+        form_.setProgressValue(static_cast<int>(std::lround(std::min(share, 1.0) * 100.0)));
+    });
+    std::string input = form_.rows.text(*form_.rows.indexOf(row));
+    routine.step(120, [&] { form_.setProgressCaption("Processing: " + FileNameOfPath(input)); });
+    routine.step(122, [&] { form_.services.ui.yieldToEventLoop(); });
+    // Whatever ran inside the yield may have removed the row or moved texts.
+    const auto index = form_.rows.indexOf(row);
+    if (!index) {
+        return;
+    }
+    input = form_.rows.text(*index);
+    const auto where = saveLocation();
+    if (!where) {
+        return;
+    }
+    const bool table = form_.options.tableMode;
+    if (!table && !form_.options.textMode) {
+        return;
+    }
+    routine.mark(table ? 134 : 138);
+    FormProgress progress(form_);
+    const WriterServices writer{form_.options, progress, form_.services.reporter,
+                                form_.services.fs};
+    const ConversionTarget target{*where, form_.options.outputFolder,
+                                  table ? RenderMode::Table : RenderMode::Text, separator};
+    if (ConvertOneFile(input, target, writer).outcome == ConversionOutcome::SkippedOwnInput) {
+        form_.tell(SkippedOwnInputMessage(input));
+    }
+}
+
+std::optional<SaveLocation> BatchRun::saveLocation() const {
+    if (form_.options.saveToFolder) {
+        return SaveLocation::OutputFolder;
+    }
+    if (form_.options.saveBesideInput) {
+        return SaveLocation::BesideInput;
+    }
+    return std::nullopt;
+}
+
+}  // namespace tessaline

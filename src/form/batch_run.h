@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "base/guarded_routine.h"
+#include "convert/convert_one_file.h"
+#include "form/form_context.h"
+
+namespace tessaline {
+
+inline constexpr std::string_view kNoFilesMessage = "No files added.";
+inline constexpr std::string_view kDoneMessage = "Done.";
+
+// "Start Converting To HTML": converts every listed file, one HTML file per row.
+class BatchRun {
+  public:
+    explicit BatchRun(FormContext& form) : form_(form) {}
+
+    void start();
+    bool running() const { return busy_; }
+
+  private:
+    void convertRows();
+    void convertRow(GuardedRoutine& routine, std::size_t position, FileList::RowId row,
+                    const std::string& separator);
+    // Where results go under the current save options; nothing when neither
+    // option is selected.
+    std::optional<SaveLocation> saveLocation() const;
+
+    FormContext& form_;
+    bool busy_ = false;
+};
+
+}  // namespace tessaline

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "base/error_report.h"
+#include "base/settings_store.h"
+#include "convert/conversion_options.h"
+#include "filelist/file_list.h"
+#include "form/form_observer.h"
+#include "form/form_state.h"
+#include "form/user_interaction.h"
+#include "platform/file_system.h"
+
+namespace tessaline {
+
+// The services the window's handlers use.
+struct FormServices {
+    SettingsStore& settings;
+    UserInteraction& ui;
+    ErrorReporter& reporter;
+    FormObserver& observer;
+    platform::FileSystem& fs;
+};
+
+// Everything the main window shows, and what its handlers reach it through.
+struct FormContext {
+    explicit FormContext(const FormServices& s) : services(s), rows(s.observer) {}
+
+    FormServices services;
+    FormState state;
+    FileList rows;
+    ConversionOptions options;
+
+    void setPointer(int shape) {
+        if (state.pointer != shape) {
+            state.pointer = shape;
+            services.observer.pointerChanged();
+        }
+    }
+    void setProgressValue(int value) {
+        state.progressValue = value;
+        services.observer.progressChanged();
+    }
+    void setProgressCaption(std::string caption) {
+        state.progressCaption = std::move(caption);
+        services.observer.progressChanged();
+    }
+    // A message with an OK button, no icon and the application title.
+    void tell(const std::string& text) {
+        services.ui.showMessage(text, state.applicationTitle, MessageIcon::None);
+    }
+};
+
+}  // namespace tessaline

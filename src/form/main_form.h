@@ -1,0 +1,67 @@
+#pragma once
+
+#include "form/add_files_by_dialog.h"
+#include "form/add_folder.h"
+#include "form/batch_run.h"
+#include "form/form_context.h"
+#include "form/list_editing.h"
+#include "form/message_box_reporter.h"
+#include "form/option_handlers.h"
+#include "form/sample_files.h"
+#include "form/start_up.h"
+
+namespace tessaline {
+
+// Where the program's own files are (samples, pictures, skin), and where
+// reports go: without a reporter they show as message boxes.
+struct MainFormSetup {
+    std::string programFolder;
+    ErrorReporter* reporter = nullptr;
+};
+
+// The main window without its widgets: its state and the handler of every
+// control. The desktop binds widgets to it; tests drive it directly.
+class MainForm {
+  public:
+    MainForm(SettingsStore& settings, UserInteraction& ui, FormObserver& observer,
+             platform::FileSystem& fs = platform::NativeFileSystem(), MainFormSetup setup = {});
+
+    void load() { startUp_.run(); }
+
+    const FormState& state() const { return context_.state; }
+    const FileList& rows() const { return context_.rows; }
+    FileList& rows() { return context_.rows; }
+    const ConversionOptions& options() const { return context_.options; }
+
+    OptionHandlers& optionHandlers() { return options_; }
+    ListEditing& list() { return list_; }
+
+    void addTextFiles() { addByDialog_.run(); }                   // "Add Text File(s)"
+    void startConverting() { batch_.start(); }                    // "Start Converting To HTML"
+    void clearList() { list_.clearList(); }                       // "Clear List"
+    void changeColor() { options_.changeColor(); }                // "Change Color"
+    void browseOutputFolder() { options_.browseOutputFolder(); }  // "..."
+    void addFolder() { addFolder_.run(); }                        // "Add All File(s) In Folder"
+    void loadSamples() { samples_.load(); }                       // "Load Sample/Example Files"
+    // Files and folders dropped on the list.
+    void drop(const std::vector<std::string>& paths) { DropOnList(context_, paths); }
+    // The pointer over a push button, and over the window's plain areas.
+    void hoverPushButton();
+    void hoverPlainArea();
+
+    bool converting() const { return batch_.running(); }
+    bool walking() const { return addFolder_.walking(); }
+
+  private:
+    MessageBoxReporter messageBoxes_;
+    FormContext context_;
+    OptionHandlers options_;
+    SampleFiles samples_;
+    StartUp startUp_;
+    ListEditing list_;
+    AddFilesByDialog addByDialog_;
+    AddFolder addFolder_;
+    BatchRun batch_;
+};
+
+}  // namespace tessaline

@@ -1,0 +1,117 @@
+#include "form/option_handlers.h"
+
+#include "base/guarded_routine.h"
+#include "base/path_helpers.h"
+#include "base/settings_catalogue.h"
+#include "base/value_readers.h"
+
+namespace tessaline {
+
+void OptionHandlers::clickMode(bool text) {
+    form_.options.textMode = text;
+    form_.options.tableMode = !text;
+    storeModes();
+}
+
+void OptionHandlers::clickSaveLocation(bool toFolder) {
+    form_.options.saveToFolder = toFolder;
+    form_.options.saveBesideInput = !toFolder;
+    storeSaveLocations();
+}
+
+void OptionHandlers::storeModes() {
+    auto& settings = form_.services.settings;
+    settings.write(key::kTextMode, BooleanText(form_.options.textMode));
+    settings.write(key::kTableMode, BooleanText(form_.options.tableMode));
+    form_.services.observer.optionsChanged();
+}
+
+void OptionHandlers::storeSaveLocations() {
+    auto& settings = form_.services.settings;
+    settings.write(key::kSaveToFolder, BooleanText(form_.options.saveToFolder));
+    settings.write(key::kSaveBesideInput, BooleanText(form_.options.saveBesideInput));
+    form_.state.outputFolderEnabled = form_.options.saveToFolder;
+    form_.services.observer.optionsChanged();
+}
+
+void OptionHandlers::assign(bool& button, bool& partner, bool value) {
+    // Selecting a button clears its partner; clearing it leaves the partner be.
+    button = value;
+    partner = partner && !value;
+    form_.services.observer.optionsChanged();
+}
+
+void OptionHandlers::assignTextMode(bool value) {
+    assign(form_.options.textMode, form_.options.tableMode, value);
+}
+
+void OptionHandlers::assignTableMode(bool value) {
+    assign(form_.options.tableMode, form_.options.textMode, value);
+}
+
+void OptionHandlers::assignSaveToFolder(bool value) {
+    assign(form_.options.saveToFolder, form_.options.saveBesideInput, value);
+}
+
+void OptionHandlers::assignSaveBesideInput(bool value) {
+    assign(form_.options.saveBesideInput, form_.options.saveToFolder, value);
+}
+
+void OptionHandlers::changeFontFace(std::string face) {
+    form_.services.settings.write(key::kFontFace, face);
+    form_.options.setFontFace(std::move(face));
+    form_.services.observer.optionsChanged();
+}
+
+void OptionHandlers::changeFontSize(std::string size) {
+    form_.services.settings.write(key::kFontSize, size);
+    form_.options.setFontSize(std::move(size));
+    form_.services.observer.optionsChanged();
+}
+
+void OptionHandlers::changeSeparator(std::string separator) {
+    form_.services.settings.write(key::kSeparator, separator);
+    form_.options.separator = std::move(separator);
+    form_.services.observer.optionsChanged();
+}
+
+void OptionHandlers::changeOutputFolder(std::string folder) {
+    form_.services.settings.write(key::kOutputFolder, folder);
+    form_.options.outputFolder = std::move(folder);
+    form_.services.observer.optionsChanged();
+}
+
+void OptionHandlers::setSwatch(std::int32_t color) {
+    form_.options.setFontColor(color);
+    form_.services.observer.optionsChanged();
+}
+
+void OptionHandlers::changeColor() {
+    GuardedRoutine routine(form_.services.reporter, location::kChangeColor);
+    std::int32_t color = 0;
+    routine.step(100, [&] { color = form_.options.font().color; });
+    // A cancelled dialog keeps its colour, which is then stored again.
+    routine.step(102, [&] { color = form_.services.ui.chooseColor(color).value_or(color); });
+    routine.step(104,
+                 [&] { form_.services.settings.write(key::kFontColor, std::to_string(color)); });
+    routine.step(106, [&] { setSwatch(color); });
+}
+
+void OptionHandlers::browseOutputFolder() {
+    GuardedRoutine routine(form_.services.reporter, location::kBrowseOutputFolder);
+    std::string chosen;
+    routine.step(100, [&] {
+        const auto start = ReadSetting(form_.services.settings, setting::kLastOutputFolder);
+        chosen = form_.services.ui.browseForFolder(std::string(kFolderPrompt), start);
+    });
+    if (chosen.empty()) {
+        return;
+    }
+    routine.step(104, [&] { form_.services.settings.write(key::kLastOutputFolder, chosen); });
+    routine.step(106, [&] {
+        const char separator = PathSeparator(NativePathStyle());
+        changeOutputFolder(chosen.back() == separator ? chosen : chosen + separator);
+    });
+}
+
+}  // namespace tessaline

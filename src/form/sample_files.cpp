@@ -1,0 +1,98 @@
+#include "form/sample_files.h"
+
+#include "base/failure.h"
+#include "base/guarded_routine.h"
+#include "base/path_helpers.h"
+#include "base/settings_catalogue.h"
+#include "base/text_split.h"
+#include "base/utf8.h"
+#include "base/value_readers.h"
+#include "filelist/folder_walk.h"
+#include "platform/file_queries.h"
+
+namespace tessaline {
+
+namespace {
+
+constexpr char kListSeparator = '|';
+
+// The paths of a stored sample list; none for an empty one.
+std::vector<std::string> SampleList(const std::string& text) {
+    return text.empty() ? std::vector<std::string>() : SplitAt(text, kListSeparator);
+}
+
+}  // namespace
+
+std::string ScrambleText(std::string_view text, std::string_view key,
+                         const std::function<void()>& yield) {
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        yield();
+        const unsigned c = static_cast<unsigned char>(text[i]);
+        const unsigned k = static_cast<unsigned char>(key[i % key.size()]);
+        const unsigned v = c + k > 255 ? c + k - 255 : c + k;
+        AppendUtf8(out, v);
+    }
+    return out;
+}
+
+std::string UnscrambleText(std::string_view text, std::string_view key,
+                           const std::function<void()>& yield) {
+    const auto codes = Latin1Codes(text);
+    if (!codes) {
+        throw TypeMismatch();
+    }
+    std::string out;
+    out.reserve(codes->size());
+    for (std::size_t i = 0; i < codes->size(); ++i) {
+        yield();
+        const int d = static_cast<unsigned char>((*codes)[i]);
+        const int k = static_cast<unsigned char>(key[i % key.size()]);
+        const int v = d - k < 1 ? d - k + 255 : d - k;
+        out += static_cast<char>(v);
+    }
+    return out;
+}
+
+std::string SampleFiles::samplesFolder() const {
+    return programFolder_ + PathSeparator(NativePathStyle()) + "Samples";
+}
+
+void SampleFiles::record() {
+    const char separator = PathSeparator(NativePathStyle());
+    std::string list;
+    for (const auto& name : GetFilesInFolder(samplesFolder(), "*.*", form_.services.fs)) {
+        list += samplesFolder() + separator + name + kListSeparator;
+    }
+    if (!list.empty()) {
+        list.pop_back();
+    }
+    const auto yield = [this] { form_.services.ui.yieldToEventLoop(); };
+    form_.services.settings.write(key::kSampleSnapshot, ScrambleText(list, kScrambleKey, yield));
+}
+
+void SampleFiles::load() {
+    GuardedRoutine routine(form_.services.reporter, location::kLoadSamples);
+    const bool loaded = routine.step(100, [&] {
+        const auto stored = ReadSetting(form_.services.settings, setting::kSnapshotWhenLoading);
+        const auto yield = [this] { form_.services.ui.yieldToEventLoop(); };
+        for (const auto& path : SampleList(UnscrambleText(stored, kScrambleKey, yield))) {
+            if (PathExists(path, form_.services.fs) &&
+                !ListContainsText(form_.rows.texts(), path)) {
+                form_.rows.append(path);
+            }
+        }
+    });
+    if (!loaded) {
+        return;
+    }
+    routine.step(100, [&] {
+        if (form_.services.ui.askYesNo(std::string(kOpenSamplesQuestion),
+                                       form_.state.applicationTitle)) {
+            form_.services.ui.openFolder(samplesFolder() + PathSeparator(NativePathStyle()));
+        }
+    });
+}
+
+}  // namespace tessaline

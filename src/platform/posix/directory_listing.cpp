@@ -1,0 +1,55 @@
+#include "platform/posix/directory_listing.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "platform/posix/unique_fd.h"
+
+namespace tessaline::platform {
+
+DirectoryListing::DirectoryListing(const std::string& folder)
+    : folder_(folder.empty() || folder.back() == '/' ? folder : folder + "/"),
+      dir_(::opendir(folder.c_str())) {
+    if (dir_ == nullptr) {
+        ThrowErrno(folder);
+    }
+}
+
+DirectoryListing::~DirectoryListing() {
+    ::closedir(dir_);
+}
+
+std::vector<DirectoryListing::Entry> DirectoryListing::entries() {
+    std::vector<Entry> found;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir_);
+        if (entry == nullptr) {
+            if (errno != 0) {
+                ThrowErrno(folder_);
+            }
+            break;
+        }
+        std::string name = entry->d_name;
+        if (name == "." || name == "..") {
+            continue;
+        }
+        found.push_back({std::move(name), isFolder(*entry), entry->d_type == DT_REG});
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+bool DirectoryListing::isFolder(const dirent& entry) const {
+    if (entry.d_type == DT_DIR) {
+        return true;
+    }
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) {
+        return false;
+    }
+    struct stat st {};
+    return ::stat((folder_ + entry.d_name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace tessaline::platform

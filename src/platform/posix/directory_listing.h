@@ -1,0 +1,35 @@
+#pragma once
+
+#include <dirent.h>
+
+#include <string>
+#include <vector>
+
+namespace tessaline::platform {
+
+// An open directory listing, closed with its owner.
+class DirectoryListing {
+  public:
+    explicit DirectoryListing(const std::string& folder);
+    ~DirectoryListing();
+    DirectoryListing(const DirectoryListing&) = delete;
+    DirectoryListing& operator=(const DirectoryListing&) = delete;
+
+    struct Entry {
+        std::string name;
+        bool folder = false;   // links followed
+        bool regular = false;  // an ordinary file itself, not a link
+        bool operator<(const Entry& other) const { return name < other.name; }
+    };
+
+    // Each entry but "." and "..", sorted by name as a listing on Windows comes.
+    std::vector<Entry> entries();
+
+  private:
+    bool isFolder(const dirent& entry) const;
+
+    std::string folder_;
+    DIR* dir_;
+};
+
+}  // namespace tessaline::platform

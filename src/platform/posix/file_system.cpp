@@ -1,0 +1,112 @@
+// The file system on Linux and other POSIX systems.
+#include <sys/stat.h>
+
+#include "platform/file_system.h"
+#include "platform/name_pattern.h"
+#include "platform/posix/attributes.h"
+#include "platform/posix/desktop_folder.h"
+#include "platform/posix/directory_listing.h"
+#include "platform/posix/read_stream.h"
+#include "platform/posix/replacement_file.h"
+
+namespace tessaline::platform {
+
+namespace {
+
+class PosixFileSystem final : public FileSystem {
+  public:
+    std::unique_ptr<ReadStream> openForReading(const std::string& path) override {
+        return std::make_unique<PosixReadStream>(path);
+    }
+
+    std::unique_ptr<ReplacementFile> openReplacement(const std::string& path) override {
+        return std::make_unique<PosixReplacementFile>(path);
+    }
+
+    bool sameFile(const std::string& a, const std::string& b) override {
+        struct stat sa {};
+        struct stat sb {};
+        return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 &&
+               sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    }
+
+    bool pathExists(const std::string& path) override {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0;
+    }
+
+    std::optional<std::uint32_t> attributes(const std::string& path) override {
+        struct stat st {};
+        if (path.empty() || ::lstat(path.c_str(), &st) != 0) {
+            return std::nullopt;
+        }
+        const bool link = S_ISLNK(st.st_mode);
+        if (link) {
+            struct stat target {};
+            if (::stat(path.c_str(), &target) == 0) {
+                st = target;
+            }
+        }
+        return AttributeBits(path, st, link);
+    }
+
+    std::optional<std::string> desktopFolder() override { return PosixDesktopFolder(); }
+
+    std::optional<std::uint32_t> strictFileAttributes(const std::string& path) override {
+        struct stat st {};
+        if (path.empty() || ::lstat(path.c_str(), &st) != 0) {
+            return std::nullopt;
+        }
+        const bool link = S_ISLNK(st.st_mode);
+        if ((link && ::stat(path.c_str(), &st) != 0) || !S_ISREG(st.st_mode)) {
+            return std::nullopt;
+        }
+        return AttributeBits(path, st, link);
+    }
+
+    void forEachSubFolder(const std::string& folder,
+                          const std::function<void(const std::string&)>& onName) override {
+        DirectoryListing listing(folder);
+        for (const auto& entry : listing.entries()) {
+            if (entry.folder) {
+                onName(entry.name);
+            }
+        }
+    }
+
+    std::vector<ListedFile> listFiles(const std::string& folder,
+                                      const std::string& pattern) override {
+        DirectoryListing listing(folder);
+        std::vector<ListedFile> files;
+        for (auto& entry : listing.entries()) {
+            if (!entry.folder && MatchesNamePattern(entry.name, pattern)) {
+                files.push_back({std::move(entry.name), entry.regular});
+            }
+        }
+        return files;
+    }
+
+    bool isRootFolder(const std::string& path) override {
+        static const auto root = identity("/");
+        const auto folder = identity(path);
+        return folder && folder == root;
+    }
+
+    std::optional<FileIdentity> identity(const std::string& path) override {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) {
+            return std::nullopt;
+        }
+        return FileIdentity{static_cast<std::uint64_t>(st.st_dev),
+                            static_cast<std::uint64_t>(st.st_ino)};
+    }
+};
+
+}  // namespace
+
+FileSystem& NativeFileSystem() {
+    static PosixFileSystem fs;
+    return fs;
+}
+
+}  // namespace tessaline::platform

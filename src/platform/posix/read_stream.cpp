@@ -1,0 +1,54 @@
+#include "platform/posix/read_stream.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "platform/not_regular_file.h"
+
+namespace tessaline::platform {
+
+namespace {
+
+void RefuseNonRegular(const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) {
+        throw std::system_error(std::make_error_code(std::errc::is_a_directory));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        throw NotRegularFile();
+    }
+}
+
+}  // namespace
+
+PosixReadStream::PosixReadStream(const std::string& path) {
+    struct stat st {};
+    // Look before opening: opening a device can have effects of its own.
+    if (::stat(path.c_str(), &st) != 0) {
+        ThrowErrno(path);
+    }
+    RefuseNonRegular(st);
+    // O_NONBLOCK keeps a FIFO swapped in after the look from blocking the open.
+    fd_.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd_.get() < 0) {
+        ThrowErrno(path);
+    }
+    if (::fstat(fd_.get(), &st) != 0) {
+        ThrowErrno(path);
+    }
+    RefuseNonRegular(st);
+    ::posix_fadvise(fd_.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+}
+
+std::size_t PosixReadStream::read(std::span<char> buffer) {
+    for (;;) {
+        const auto n = ::read(fd_.get(), buffer.data(), buffer.size());
+        if (n >= 0) {
+            return static_cast<std::size_t>(n);
+        }
+        if (errno != EINTR) {
+            ThrowErrno("read");
+        }
+    }
+}
+
+}  // namespace tessaline::platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/file_system.h"
+#include "platform/posix/unique_fd.h"
+
+namespace tessaline::platform {
+
+// A regular file opened for reading; anything else is refused without
+// blocking, and a device is never opened.
+class PosixReadStream final : public ReadStream {
+  public:
+    explicit PosixReadStream(const std::string& path);
+    std::size_t read(std::span<char> buffer) override;
+
+  private:
+    UniqueFd fd_;
+};
+
+}  // namespace tessaline::platform

@@ -1,0 +1,161 @@
+// The file system on Windows. Paths are texts in the ANSI code page and go
+// to the "A" forms of the calls, as every other text of the program does.
+#include <shlobj.h>
+#include <windows.h>
+
+#include <string>
+#include <system_error>
+
+#include "platform/file_system.h"
+#include "platform/win32/handles.h"
+#include "platform/win32/read_stream.h"
+#include "platform/win32/replacement_file.h"
+
+namespace tessaline::platform {
+
+namespace {
+
+std::string WithSeparator(const std::string& folder) {
+    return folder.empty() || folder.back() == '\\' || folder.back() == '/' ? folder : folder + "\\";
+}
+
+// Opens with no access at all: enough to learn what the path is.
+UniqueHandle OpenForQuery(const std::string& path) {
+    return UniqueHandle(::CreateFileA(path.c_str(), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+}
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+    const auto handle = OpenForQuery(path);
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!handle.valid() || !::GetFileInformationByHandle(handle.get(), &info)) {
+        return std::nullopt;
+    }
+    return FileIdentity{
+        info.dwVolumeSerialNumber,
+        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+class Win32FileSystem final : public FileSystem {
+  public:
+    std::unique_ptr<ReadStream> openForReading(const std::string& path) override {
+        return std::make_unique<Win32ReadStream>(path);
+    }
+
+    std::unique_ptr<ReplacementFile> openReplacement(const std::string& path) override {
+        return std::make_unique<Win32ReplacementFile>(path);
+    }
+
+    bool sameFile(const std::string& a, const std::string& b) override {
+        const auto first = IdentityOf(a);
+        return first && first == IdentityOf(b);
+    }
+
+    bool pathExists(const std::string& path) override {
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        return ::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) != 0;
+    }
+
+    std::optional<std::uint32_t> attributes(const std::string& path) override {
+        const DWORD attrs = ::GetFileAttributesA(path.c_str());
+        if (path.empty() || attrs == INVALID_FILE_ATTRIBUTES) {
+            return std::nullopt;
+        }
+        return attrs;
+    }
+
+    std::optional<std::string> desktopFolder() override {
+        char buffer[MAX_PATH] = {};
+        if (FAILED(::SHGetFolderPathA(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, SHGFP_TYPE_CURRENT,
+                                      buffer)) ||
+            buffer[0] == '\0') {
+            return std::nullopt;
+        }
+        return std::string(buffer);
+    }
+
+    std::optional<std::uint32_t> strictFileAttributes(const std::string& path) override {
+        // The probe opens with no access, sharing everything, only what exists.
+        UniqueHandle probe(::CreateFileA(
+            path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+            FILE_FLAG_NO_BUFFERING | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+        if (!probe.valid() || ::GetFileType(probe.get()) != FILE_TYPE_DISK) {
+            return std::nullopt;
+        }
+        probe.reset();
+        return attributes(path);
+    }
+
+    void forEachSubFolder(const std::string& folder,
+                          const std::function<void(const std::string&)>& onName) override {
+        WIN32_FIND_DATAA data{};
+        FindHandle find(WithSeparator(folder) + "*", data);
+        if (!find.found()) {
+            ThrowListing(folder);
+        }
+        do {
+            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                onName(data.cFileName);
+            }
+        } while (find.next(data));
+        if (::GetLastError() != ERROR_NO_MORE_FILES) {
+            ThrowListing(folder);
+        }
+    }
+
+    std::vector<ListedFile> listFiles(const std::string& folder,
+                                      const std::string& pattern) override {
+        std::vector<ListedFile> files;
+        WIN32_FIND_DATAA data{};
+        FindHandle find(WithSeparator(folder) + pattern, data);
+        if (!find.found()) {
+            if (::GetLastError() == ERROR_FILE_NOT_FOUND) {
+                return files;  // nothing matches
+            }
+            ThrowListing(folder);
+        }
+        do {
+            if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+                files.push_back({data.cFileName, false});
+            }
+        } while (find.next(data));
+        return files;
+    }
+
+    bool isRootFolder(const std::string& path) override {
+        char volume[MAX_PATH] = {};
+        if (!::GetVolumePathNameA(path.c_str(), volume, MAX_PATH)) {
+            return false;
+        }
+        return ::lstrcmpiA(WithSeparator(path).c_str(), WithSeparator(volume).c_str()) == 0;
+    }
+
+    std::optional<FileIdentity> identity(const std::string& path) override {
+        return IdentityOf(path);
+    }
+
+  private:
+    // Refused or vanished folders come out as the portable codes the walk knows.
+    [[noreturn]] static void ThrowListing(const std::string& folder) {
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_ACCESS_DENIED) {
+            throw std::system_error(std::make_error_code(std::errc::permission_denied), folder);
+        }
+        if (error == ERROR_PATH_NOT_FOUND || error == ERROR_FILE_NOT_FOUND ||
+            error == ERROR_DIRECTORY) {
+            throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory),
+                                    folder);
+        }
+        throw std::system_error(static_cast<int>(error), std::system_category(), folder);
+    }
+};
+
+}  // namespace
+
+FileSystem& NativeFileSystem() {
+    static Win32FileSystem fs;
+    return fs;
+}
+
+}  // namespace tessaline::platform

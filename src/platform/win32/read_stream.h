@@ -1,0 +1,49 @@
+#pragma once
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/file_system.h"
+#include "platform/not_regular_file.h"
+#include "platform/win32/handles.h"
+
+namespace tessaline::platform {
+
+// A file on disk opened for reading; folders and devices are refused.
+class Win32ReadStream final : public ReadStream {
+  public:
+    explicit Win32ReadStream(const std::string& path) {
+        const DWORD attrs = ::GetFileAttributesA(path.c_str());
+        if (attrs == INVALID_FILE_ATTRIBUTES) {
+            ThrowLastError(path);
+        }
+        if (attrs & FILE_ATTRIBUTE_DIRECTORY) {
+            throw std::system_error(std::make_error_code(std::errc::is_a_directory));
+        }
+        handle_.reset(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+        if (!handle_.valid()) {
+            ThrowLastError(path);
+        }
+        // Devices such as NUL or COM1 open like files but are none.
+        if (::GetFileType(handle_.get()) != FILE_TYPE_DISK) {
+            throw NotRegularFile();
+        }
+    }
+
+    std::size_t read(std::span<char> buffer) override {
+        DWORD got = 0;
+        const auto wanted = static_cast<DWORD>(std::min<std::size_t>(buffer.size(), 1u << 30));
+        if (!::ReadFile(handle_.get(), buffer.data(), wanted, &got, nullptr)) {
+            ThrowLastError("read");
+        }
+        return got;
+    }
+
+  private:
+    UniqueHandle handle_;
+};
+
+}  // namespace tessaline::platform

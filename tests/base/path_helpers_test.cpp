@@ -1,0 +1,120 @@
+#include "base/path_helpers.h"
+#include "platform/file_queries.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/fakes.h"
+#include "support/temp_folder.h"
+
+namespace tessaline {
+namespace {
+
+// Each Windows example with its POSIX twin.
+struct PathCase {
+    std::string windows;
+    std::string posix;
+    std::string windowsResult;
+    std::string posixResult;
+};
+
+void ExpectBothStyles(const std::vector<PathCase>& cases,
+                      std::string (*helper)(std::string_view, PathStyle)) {
+    for (const auto& c : cases) {
+        EXPECT_EQ(helper(c.windows, PathStyle::Windows), c.windowsResult) << c.windows;
+        EXPECT_EQ(helper(c.posix, PathStyle::Posix), c.posixResult) << c.posix;
+    }
+}
+
+TEST(PathHelpersTest, FileNameOfPathTakesTheTextAfterTheLastSeparator) {
+    ExpectBothStyles({{"C:\\a\\b.txt", "/a/b.txt", "b.txt", "b.txt"},
+                      {"b.txt", "b.txt", "b.txt", "b.txt"},
+                      {"C:\\a\\", "/a/", "", ""},
+                      {"", "", "", ""},
+                      {"a/b.txt", "a\\b.txt", "a/b.txt", "a\\b.txt"}},
+                     FileNameOfPath);
+}
+
+TEST(PathHelpersTest, FolderOfPathKeepsTheLastSeparator) {
+    ExpectBothStyles({{"C:\\a\\b.txt", "/a/b.txt", "C:\\a\\", "/a/"},
+                      {"b.txt", "b.txt", "", ""},
+                      {"\\\\host\\x", "//host/x", "\\\\host\\", "//host/"}},
+                     FolderOfPath);
+}
+
+TEST(PathHelpersTest, StripExtensionDropsTheLastDotUnlessItLeads) {
+    const std::vector<std::pair<std::string, std::string>> cases = {{"report.txt", "report"},
+                                                                    {"a.b.c", "a.b"},
+                                                                    {".profile", ".profile"},
+                                                                    {".htaccess", ".htaccess"},
+                                                                    {"a.", "a"},
+                                                                    {"README", "README"},
+                                                                    {"", ""},
+                                                                    {"..", "."},
+                                                                    {"x.tar.gz", "x.tar"}};
+    for (const auto& [name, stripped] : cases) {
+        EXPECT_EQ(StripExtension(name), stripped) << name;
+    }
+}
+
+TEST(PathHelpersTest, CollapseDoubleBackslashesMakesOnePassOverPairs) {
+    ExpectBothStyles(
+        {{"C:\\out\\\\a.htm", "/out//a.htm", "C:\\out\\a.htm", "/out/a.htm"},
+         {"\\\\\\\\host\\\\x", "////host//x", "\\\\host\\x", "/host/x"},
+         {"", "", "", ""},
+         {"\\\\", "//", "\\\\", "/"},
+         {"\\a", "/a", "\\\\a", "/a"},
+         {"\\\\host\\share\\f", "//host/share/f", "\\\\host\\share\\f", "/host/share/f"},
+         {"a\\\\\\b", "a///b", "a\\\\b", "a//b"},
+         {"a\\\\\\\\b", "a////b", "a\\\\b", "a//b"},
+         {"a\\b", "a/b", "a\\b", "a/b"}},
+        CollapseDoubleBackslashes);
+}
+
+TEST(PathHelpersTest, ListContainsTextComparesExactly) {
+    const std::vector<std::string> rows = {"C:\\x\\A.txt", "b.txt"};
+    EXPECT_FALSE(ListContainsText({}, "a.txt"));
+    EXPECT_TRUE(ListContainsText(rows, "b.txt"));
+    EXPECT_FALSE(ListContainsText(rows, "C:\\x\\a.txt"));
+    EXPECT_FALSE(ListContainsText(rows, "b.txt "));
+}
+
+TEST(PathHelpersTest, PathExistsAndIsFolderAskTheFileSystem) {
+    test::TempFolder folder;
+    const auto file = folder.write("f.txt", "x");
+    const auto missing = folder.file("missing");
+    EXPECT_TRUE(PathExists(folder.path().string()));
+    EXPECT_TRUE(PathExists(file));
+    EXPECT_FALSE(PathExists(missing));
+    EXPECT_TRUE(IsFolder(folder.path().string()));
+    EXPECT_FALSE(IsFolder(file));
+    EXPECT_FALSE(IsFolder(missing));
+    EXPECT_FALSE(IsFolder(""));
+}
+
+class NoDesktop final : public test::FaultyFileSystem {
+  public:
+    std::optional<std::string> desktopFolder() override { return desktop; }
+    std::optional<std::string> desktop;
+};
+
+TEST(PathHelpersTest, GetDesktopFolderAddsOneSeparatorOrFails) {
+    NoDesktop fs;
+    fs.desktop = "C:\\Users\\u\\Desktop";
+    EXPECT_EQ(GetDesktopFolder(fs, PathStyle::Windows), "C:\\Users\\u\\Desktop\\");
+    fs.desktop = "/home/u/Desktop";
+    EXPECT_EQ(GetDesktopFolder(fs, PathStyle::Posix), "/home/u/Desktop/");
+    fs.desktop.reset();
+    try {
+        GetDesktopFolder(fs, PathStyle::Posix);
+        FAIL() << "no Desktop must fail";
+    } catch (const std::system_error& e) {
+        EXPECT_EQ(e.code(), std::errc::invalid_argument);
+    }
+}
+
+}  // namespace
+}  // namespace tessaline

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/settings_catalogue.h"
+#include "support/form_fixture.h"
+
+namespace tessaline {
+namespace {
+
+class OptionHandlersTest : public test::FormFixture {
+  protected:
+    void SetUp() override { form.load(); }
+    std::string stored(std::string_view key) { return settings.read(key, "<absent>"); }
+    OptionHandlers& handlers() { return form.optionHandlers(); }
+};
+
+TEST_F(OptionHandlersTest, EachClickStoresBothButtonsOfItsPair) {
+    handlers().clickMode(true);
+    EXPECT_EQ(stored(key::kTextMode), "True");
+    EXPECT_EQ(stored(key::kTableMode), "False");
+    EXPECT_TRUE(form.options().textMode);
+    EXPECT_FALSE(form.options().tableMode);
+
+    handlers().clickSaveLocation(false);
+    EXPECT_EQ(stored(key::kSaveToFolder), "False");
+    EXPECT_EQ(stored(key::kSaveBesideInput), "True");
+    EXPECT_FALSE(form.state().outputFolderEnabled);
+    handlers().clickSaveLocation(true);
+    EXPECT_EQ(stored(key::kSaveToFolder), "True");
+    EXPECT_EQ(stored(key::kSaveBesideInput), "False");
+    EXPECT_TRUE(form.state().outputFolderEnabled);
+}
+
+TEST_F(OptionHandlersTest, TextsAreStoredVerbatimOnEveryChange) {
+    handlers().changeFontSize("12");
+    handlers().changeFontFace("Bob's Face");
+    handlers().changeSeparator("");
+    handlers().changeOutputFolder("/half/typ");
+    EXPECT_EQ(stored(key::kFontSize), "12");
+    EXPECT_EQ(stored(key::kFontFace), "Bob's Face");
+    EXPECT_EQ(stored(key::kSeparator), "");
+    EXPECT_EQ(stored(key::kOutputFolder), "/half/typ");
+    EXPECT_EQ(form.options().font().size, "12");
+    EXPECT_EQ(form.options().separator, "");
+}
+
+TEST_F(OptionHandlersTest, ChangeColorStartsFromTheSwatchAndStoresWhatComesBack) {
+    handlers().setSwatch(0x00FF00);
+    ui.colorAnswer = 255;
+    form.changeColor();
+    EXPECT_EQ(ui.colorStarts.back(), 0x00FF00);
+    EXPECT_EQ(stored(key::kFontColor), "255");
+    EXPECT_EQ(form.options().font().color, 255);
+
+    ui.colorAnswer.reset();  // cancelled
+    settings.write(key::kFontColor, "stale");
+    form.changeColor();
+    EXPECT_EQ(stored(key::kFontColor), "255") << "the same colour is stored again";
+    EXPECT_EQ(form.options().font().color, 255);
+    EXPECT_TRUE(errorReports().empty());
+}
+
+TEST_F(OptionHandlersTest, BrowsedFolderGetsOneTrailingSeparator) {
+    settings.write(key::kLastOutputFolder, test::Native("/last"));
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {test::Native("/out"), test::Native("/out/")},
+        {test::Native("/"), test::Native("/")},
+        {test::Native("/data/"), test::Native("/data/")}};
+    for (const auto& [chosen, box] : cases) {
+        ui.folderAnswer = chosen;
+        form.browseOutputFolder();
+        EXPECT_EQ(form.options().outputFolder, box);
+        EXPECT_EQ(stored(key::kOutputFolder), box);
+        EXPECT_EQ(stored(key::kLastOutputFolder), chosen);
+    }
+    EXPECT_EQ(ui.browsePrompts.front(), "Please select folder:");
+    EXPECT_EQ(ui.browseStarts.front(), test::Native("/last"));
+    EXPECT_EQ(ui.browseStarts[1], test::Native("/out"))
+        << "the next browse starts where the last ended";
+}
+
+TEST_F(OptionHandlersTest, CancelledBrowseChangesNothing) {
+    handlers().changeOutputFolder("/keep/");
+    const auto before = settings.values();
+    ui.folderAnswer = "";
+    form.browseOutputFolder();
+    EXPECT_EQ(form.options().outputFolder, "/keep/");
+    EXPECT_EQ(settings.values(), before);
+    EXPECT_EQ(ui.browseStarts.back(), "") << "first use starts with no folder";
+}
+
+}  // namespace
+}  // namespace tessaline

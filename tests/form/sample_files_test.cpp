@@ -1,0 +1,127 @@
+#include "form/sample_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/failure.h"
+#include "base/settings_catalogue.h"
+#include "support/form_fixture.h"
+
+namespace tessaline {
+namespace {
+
+const auto kNoYield = [] {};
+
+TEST(ScrambleTest, CodesShiftByTheKeyAndWrapAt255) {
+    // "velthorn": v=118 e=101 l=108 t=116 h=104 o=111 r=114 n=110
+    const std::string plain =
+        "\x01\xff"
+        "AAAAAAA";
+    const auto scrambled = ScrambleText(plain, kScrambleKey, kNoYield);
+    // 1+118 = 119; 255+101-255 = 101; the ninth character takes the first key letter again.
+    EXPECT_EQ(scrambled,
+              "w"
+              "e"
+              "\xc2\xad"
+              "\xc2\xb5"
+              "\xc2\xa9"
+              "\xc2\xb0"
+              "\xc2\xb3"
+              "\xc2\xaf"
+              "\xc2\xb7");
+    EXPECT_EQ(UnscrambleText(scrambled, kScrambleKey, kNoYield), plain);
+
+    const std::string worked = ScrambleText(std::string(1, static_cast<char>(200)), "d", kNoYield);
+    EXPECT_EQ(worked, "-") << "200 + 100 - 255 = 45";
+    EXPECT_EQ(UnscrambleText("-", "d", kNoYield), std::string(1, static_cast<char>(200)));
+}
+
+TEST(ScrambleTest, AnyTextComesBackWhateverItsLength) {
+    std::string all;
+    for (int code = 1; code <= 255; ++code) {
+        all += static_cast<char>(code);
+    }
+    const std::vector<std::string> texts = {"", "/opt/Tessaline/Samples/Łódź née.txt|/x/東京.txt",
+                                            all, std::string(40000, 'x') + "|y"};
+    for (const auto& text : texts) {
+        int yields = 0;
+        const auto scrambled = ScrambleText(text, kScrambleKey, [&] { ++yields; });
+        EXPECT_EQ(yields, static_cast<int>(text.size()));
+        EXPECT_EQ(UnscrambleText(scrambled, kScrambleKey, kNoYield), text);
+    }
+    EXPECT_THROW(UnscrambleText("\xe2\x82\xac", kScrambleKey, kNoYield), TypeMismatch);
+}
+
+class SampleFilesTest : public test::FormFixture {
+  protected:
+    void SetUp() override {
+        std::filesystem::create_directories(folder.file("program/Samples"));
+        for (const char* name : {"a.txt", "b.csv", "ü.txt"}) {
+            folder.write(std::string("program/Samples/") + name, "x");
+        }
+    }
+    std::string sample(const std::string& name) const {
+        return folder.file("program/Samples/" + name);
+    }
+    std::unique_ptr<MainForm> start() {
+        auto started =
+            std::make_unique<MainForm>(settings, ui, observer, platform::NativeFileSystem(),
+                                       MainFormSetup{folder.file("program")});
+        started->load();
+        return started;
+    }
+};
+
+TEST_F(SampleFilesTest, FirstStartRecordsAndTheButtonAddsEachSampleOnce) {
+    auto program = start();
+    EXPECT_FALSE(settings.read(key::kSampleSnapshot, "").empty());
+    folder.write("program/Samples/later.txt", "x");
+    std::filesystem::remove(sample("b.csv"));
+    program->loadSamples();
+    program->loadSamples();
+    EXPECT_EQ(program->rows().texts(),
+              (std::vector<std::string>{sample("a.txt"), sample("ü.txt")}));
+    ASSERT_EQ(ui.questions.size(), 2u) << "asked every time";
+    EXPECT_EQ(ui.questions[0], kOpenSamplesQuestion);
+    EXPECT_TRUE(ui.openedFolders.empty());
+
+    ui.yesNoAnswer = true;
+    program->loadSamples();
+    EXPECT_EQ(ui.openedFolders, std::vector<std::string>{folder.file("program/Samples/")});
+}
+
+TEST_F(SampleFilesTest, RecordIsKeptOnceWrittenAndRepeatedWhileEmpty) {
+    start();
+    const auto recorded = settings.read(key::kSampleSnapshot, "");
+    std::filesystem::remove_all(folder.file("program/Samples"));
+    start();
+    EXPECT_EQ(settings.read(key::kSampleSnapshot, ""), recorded);
+
+    MemorySettingsStore fresh;
+    MainForm empty(fresh, ui, observer, platform::NativeFileSystem(),
+                   MainFormSetup{folder.file("program")});
+    empty.load();
+    EXPECT_EQ(fresh.read(key::kSampleSnapshot, "<absent>"), "") << "stored empty";
+    empty.loadSamples();
+    EXPECT_TRUE(empty.rows().texts().empty());
+    EXPECT_EQ(ui.questions.size(), 1u);
+}
+
+TEST_F(SampleFilesTest, MissingOrCorruptRecordAddsNothing) {
+    MainForm program(settings, ui, observer, platform::NativeFileSystem(),
+                     MainFormSetup{folder.file("program")});
+    program.loadSamples();  // never recorded: reads as "False"
+    EXPECT_TRUE(program.rows().texts().empty());
+    EXPECT_EQ(ui.questions.size(), 1u);
+
+    settings.write(key::kSampleSnapshot, "\xe2\x82\xac");
+    program.loadSamples();
+    ASSERT_EQ(errorReports().size(), 1u);
+    EXPECT_NE(errorReports()[0].text.find("PushButton5_Click at line 100"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tessaline
