@@ -40,7 +40,7 @@ void CheckStyle(const std::string& path, tessaline::PathStyle style) {
     Check(name.find(sep) == std::string::npos);
     Check(folder + name == path);
     Check(folder.empty() || folder.back() == sep);
-    Check(tessaline::CollapseDoubleBackslashes(path, style) == ModelCollapse(path, style));
+    Check(tessaline::CollapseDoubledSeparators(path, style) == ModelCollapse(path, style));
 
     const auto stem = tessaline::StripExtension(name);
     Check(name.compare(0, stem.size(), stem) == 0);

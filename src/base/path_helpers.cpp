@@ -40,7 +40,7 @@ std::string StripExtension(std::string_view name) {
     return std::string(name.substr(0, dot));
 }
 
-std::string CollapseDoubleBackslashes(std::string_view path, PathStyle style) {
+std::string CollapseDoubledSeparators(std::string_view path, PathStyle style) {
     const char sep = PathSeparator(style);
     std::string out;
     out.reserve(path.size() + 1);

@@ -18,7 +18,7 @@ std::string FolderOfPath(std::string_view path, PathStyle style = NativePathStyl
 std::string StripExtension(std::string_view name);
 // Doubled separators made single in one pass; a leading run becomes the
 // network prefix on Windows and a single root slash on POSIX.
-std::string CollapseDoubleBackslashes(std::string_view path, PathStyle style = NativePathStyle());
+std::string CollapseDoubledSeparators(std::string_view path, PathStyle style = NativePathStyle());
 
 // Exact, case-sensitive comparison against every row.
 bool ListContainsText(const std::vector<std::string>& rows, std::string_view text);

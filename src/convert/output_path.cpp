@@ -13,7 +13,7 @@ std::string OutputPathFor(const std::string& inputPath, SaveLocation where,
         // Joining would put a bare name at the root of the file system.
         return name;
     }
-    return CollapseDoubleBackslashes(folder + PathSeparator(style) + name, style);
+    return CollapseDoubledSeparators(folder + PathSeparator(style) + name, style);
 }
 
 }  // namespace tessaline

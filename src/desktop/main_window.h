@@ -6,28 +6,17 @@
 #include <memory>
 
 #include "desktop/file_list_model.h"
+#include "desktop/window_widgets.h"
 #include "form/form_observer.h"
 #include "form/main_form.h"
-
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTreeView;
 
 namespace tessaline::desktop {
 
 class QtInteraction;
 class QtSettingsStore;
 
-// Form1: the widgets of the main window, bound to the engine's MainForm.
-// Every rule lives in the engine; this class only shows its state and hands
-// it the user's events.
+// Form1: the widgets of the main window, bound to the form. Every rule lives
+// in the form; this class only shows its state and hands it the user's events.
 class MainWindow final : public QWidget, private FormObserver {
     Q_OBJECT
   public:
@@ -53,16 +42,13 @@ class MainWindow final : public QWidget, private FormObserver {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
-    void buildControls();
-    void buildOptionFrames();
-    void buildButtons();
-    void connectControls();
+    void dressWindow();
+    void connectButtons();
+    void connectOptions();
+    void watchHover();
     void refreshOptions();
     void refreshProgress();
     void refreshPointers();
-    bool listEvent(QEvent* event);
-    bool listDragEvent(QEvent* event);
-    void watchHover();
 
     // FormObserver
     void rowsAppended(std::size_t first, std::size_t count) override;
@@ -79,30 +65,11 @@ class MainWindow final : public QWidget, private FormObserver {
     std::unique_ptr<QtInteraction> interaction_;
     std::unique_ptr<MainForm> form_;
     FileListModel* model_ = nullptr;
+    std::unique_ptr<WindowWidgets> widgets_;
     bool refreshing_ = false;
     // The bar is redrawn at most once a frame, however fast rows go by.
     QElapsedTimer progressShown_;
     bool progressPending_ = false;
-
-    QTreeView* list_ = nullptr;
-    QPushButton* addFiles_ = nullptr;
-    QPushButton* addFolder_ = nullptr;
-    QPushButton* loadSamples_ = nullptr;
-    QPushButton* clearList_ = nullptr;
-    QPushButton* start_ = nullptr;
-    QProgressBar* progress_ = nullptr;
-    QRadioButton* textMode_ = nullptr;
-    QRadioButton* tableMode_ = nullptr;
-    QLineEdit* separator_ = nullptr;
-    QComboBox* fontFace_ = nullptr;
-    QComboBox* fontSize_ = nullptr;
-    QLabel* swatch_ = nullptr;
-    QPushButton* changeColor_ = nullptr;
-    QRadioButton* saveToFolder_ = nullptr;
-    QRadioButton* saveBeside_ = nullptr;
-    QGroupBox* folderFrame_ = nullptr;
-    QLineEdit* outputFolder_ = nullptr;
-    QPushButton* browse_ = nullptr;
 };
 
 }  // namespace tessaline::desktop

@@ -17,25 +17,10 @@
 #include <cerrno>
 #include <system_error>
 
+#include "desktop/packed_color.h"
 #include "desktop/qt_text.h"
 
 namespace tessaline::desktop {
-
-namespace {
-
-QRgb ToRgb(std::int32_t packed) {
-    const auto bits = static_cast<std::uint32_t>(packed);
-    return qRgb(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
-                static_cast<int>((bits >> 16) & 0xFF));
-}
-
-std::int32_t ToPacked(const QColor& color) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(color.red()) |
-                                     (static_cast<std::uint32_t>(color.green()) << 8) |
-                                     (static_cast<std::uint32_t>(color.blue()) << 16));
-}
-
-}  // namespace
 
 std::string OpenFileResult(const QStringList& paths, std::size_t maxLength) {
     std::string result;
@@ -95,11 +80,11 @@ std::string QtInteraction::showOpenFiles(const OpenFileRequest& request) {
 }
 
 std::optional<std::int32_t> QtInteraction::chooseColor(std::int32_t initial) {
-    const QColor chosen = QColorDialog::getColor(QColor(ToRgb(initial)), owner_);
+    const QColor chosen = QColorDialog::getColor(ColorFromPacked(initial), owner_);
     if (!chosen.isValid()) {
         return std::nullopt;
     }
-    return ToPacked(chosen);
+    return PackedFromColor(chosen);
 }
 
 std::string QtInteraction::browseForFolder(const std::string& prompt,

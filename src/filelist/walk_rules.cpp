@@ -93,7 +93,7 @@ std::optional<std::string> WalkedFileRow(const std::string& folder, const std::s
     if (!attrs || *attrs == kHiddenArchiveFile) {
         return std::nullopt;
     }
-    return CollapseDoubleBackslashes(path);
+    return CollapseDoubledSeparators(path);
 }
 
 }  // namespace tessaline

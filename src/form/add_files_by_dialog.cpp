@@ -9,7 +9,7 @@
 
 namespace tessaline {
 
-bool HasBadCharacters(const std::string& path, platform::FileSystem& fs) {
+bool AttributesUnreadable(const std::string& path, platform::FileSystem& fs) {
     return !fs.attributes(path).has_value();
 }
 
@@ -51,13 +51,13 @@ void AddFilesByDialog::run() {
     for (std::size_t i = 1; i < parts.size(); ++i) {
         routine.step(112, [&] { form_.services.ui.yieldToEventLoop(); });
         routine.step(114, [&] {
-            offer(CollapseDoubleBackslashes(parts[0] + PathSeparator(style) + parts[i], style));
+            offer(CollapseDoubledSeparators(parts[0] + PathSeparator(style) + parts[i], style));
         });
     }
 }
 
 void AddFilesByDialog::offer(const std::string& path) {
-    if (HasBadCharacters(path, form_.services.fs)) {
+    if (AttributesUnreadable(path, form_.services.fs)) {
         form_.tell(BadCharactersMessage(path));
     } else {
         form_.rows.append(path);

@@ -13,7 +13,7 @@ inline constexpr std::size_t kOpenFilesMaxResult = 30000;
 
 // True when the path's attributes cannot be read: a name the file system
 // cannot resolve, a missing file, an unreachable drive.
-bool HasBadCharacters(const std::string& path, platform::FileSystem& fs);
+bool AttributesUnreadable(const std::string& path, platform::FileSystem& fs);
 
 std::string BadCharactersMessage(const std::string& path);
 std::string TooManyFilesMessage();

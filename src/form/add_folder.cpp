@@ -41,7 +41,7 @@ void AddFolder::run() {
     }
     routine.step(108, [&] { settings.write(key::kLastWalkedFolder, folder); });
     ++walks_;
-    routine.step(110, [&] { form_.setPointer(pointer::kHourglass); });
+    routine.step(110, [&] { form_.setPointer(PointerShape::Hourglass); });
     FolderWalk walk(WalkServices{form_.services.fs, form_.services.reporter,
                                  [this] { form_.services.ui.yieldToEventLoop(); }});
     routine.step(114, [&] {
@@ -51,7 +51,7 @@ void AddFolder::run() {
     });
     // A walk that ends inside another leaves the hourglass to the outer one.
     if (--walks_ == 0) {
-        routine.step(142, [&] { form_.setPointer(pointer::kDefault); });
+        routine.step(142, [&] { form_.setPointer(PointerShape::Default); });
     }
 }
 

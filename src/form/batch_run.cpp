@@ -69,7 +69,7 @@ void BatchRun::convertRows() {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         convertRow(routine, i + 1, rows[i], separator);
     }
-    routine.step(142, [&] { form_.setPointer(pointer::kDefault); });
+    routine.step(142, [&] { form_.setPointer(PointerShape::Default); });
     routine.step(144, [&] { form_.setProgressValue(0); });
     routine.step(146, [&] { form_.setProgressCaption(std::string(kIdleProgressCaption)); });
     routine.step(148, [&] { form_.tell(std::string(kDoneMessage)); });
@@ -77,7 +77,7 @@ void BatchRun::convertRows() {
 
 void BatchRun::convertRow(GuardedRoutine& routine, std::size_t position, FileList::RowId row,
                           const std::string& separator) {
-    routine.step(114, [&] { form_.setPointer(pointer::kHourglass); });
+    routine.step(114, [&] { form_.setPointer(PointerShape::Hourglass); });
     // A row removed while an earlier row was converted is not converted.
     if (!form_.rows.indexOf(row)) {
         return;

@@ -32,7 +32,7 @@ struct FormContext {
     FileList rows;
     ConversionOptions options;
 
-    void setPointer(int shape) {
+    void setPointer(PointerShape shape) {
         if (state.pointer != shape) {
             state.pointer = shape;
             services.observer.pointerChanged();

@@ -6,13 +6,10 @@
 
 namespace tessaline {
 
-// Pointer shapes of the window and the list.
-namespace pointer {
-inline constexpr int kDefault = 0;
-inline constexpr int kArrow = 1;
-inline constexpr int kHourglass = 11;
-inline constexpr int kCustom = 99;
-}  // namespace pointer
+// Pointer shapes of the window and the list, with the values a window's
+// pointer property takes. Custom is the picture loaded for the control: the
+// hand over push buttons, the drag picture over the list.
+enum class PointerShape { Default = 0, Arrow = 1, Hourglass = 11, Custom = 99 };
 
 inline constexpr std::string_view kProductName = "Tessaline";
 inline constexpr std::string_view kIdleProgressCaption = "Progress Bar";
@@ -24,9 +21,9 @@ struct FormState {
     std::string caption;
     std::string applicationTitle{kProductName};
     // The window's pointer; the hourglass doubles as the busy flag.
-    int pointer = pointer::kDefault;
+    PointerShape pointer = PointerShape::Default;
     // The list's own pointer, which becomes the drag picture while a row is dragged.
-    int listPointer = pointer::kDefault;
+    PointerShape listPointer = PointerShape::Default;
     int progressValue = 0;
     std::string progressCaption{kIdleProgressCaption};
     std::string listColumnCaption;
@@ -40,7 +37,7 @@ struct FormState {
     std::string handCursorFile;
     std::string dragCursorFile;
 
-    bool busy() const { return pointer == pointer::kHourglass; }
+    bool busy() const { return pointer == PointerShape::Hourglass; }
 };
 
 }  // namespace tessaline

@@ -46,7 +46,7 @@ void ListEditing::itemClick(std::size_t index) {
     if (index >= form_.rows.count()) {
         return;
     }
-    form_.state.listPointer = pointer::kCustom;
+    form_.state.listPointer = PointerShape::Custom;
     form_.services.observer.pointerChanged();
     dragged_ = form_.rows.rowId(index);
     form_.rows.select(index);
@@ -54,7 +54,7 @@ void ListEditing::itemClick(std::size_t index) {
 
 void ListEditing::mouseMove(std::optional<std::size_t> rowUnderPointer) {
     if (!form_.state.busy()) {
-        form_.setPointer(pointer::kDefault);
+        form_.setPointer(PointerShape::Default);
     }
     if (!pressed_ || !rowUnderPointer || !dragged_ || *rowUnderPointer >= form_.rows.count()) {
         return;
@@ -82,7 +82,7 @@ void ListEditing::scrollAfterSwap(std::size_t hover) {
 
 void ListEditing::mouseUp() {
     pressed_ = false;
-    form_.state.listPointer = pointer::kArrow;
+    form_.state.listPointer = PointerShape::Arrow;
     form_.services.observer.pointerChanged();
 }
 

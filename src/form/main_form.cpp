@@ -15,16 +15,12 @@ MainForm::MainForm(SettingsStore& settings, UserInteraction& ui, FormObserver& o
       addFolder_(context_),
       batch_(context_) {}
 
-void MainForm::hoverPushButton() {
-    if (!context_.state.busy()) {
-        context_.setPointer(pointer::kCustom);
+void MainForm::hover(Hover rule) {
+    // The hourglass stays over everything while the window is busy.
+    if (context_.state.busy() || rule == Hover::Unchanged) {
+        return;
     }
-}
-
-void MainForm::hoverPlainArea() {
-    if (!context_.state.busy()) {
-        context_.setPointer(pointer::kDefault);
-    }
+    context_.setPointer(rule == Hover::Hand ? PointerShape::Custom : PointerShape::Default);
 }
 
 }  // namespace tessaline

@@ -9,6 +9,7 @@
 #include "form/option_handlers.h"
 #include "form/sample_files.h"
 #include "form/start_up.h"
+#include "form/window_layout.h"
 
 namespace tessaline {
 
@@ -45,9 +46,9 @@ class MainForm {
     void loadSamples() { samples_.load(); }                       // "Load Sample/Example Files"
     // Files and folders dropped on the list.
     void drop(const std::vector<std::string>& paths) { DropOnList(context_, paths); }
-    // The pointer over a push button, and over the window's plain areas.
-    void hoverPushButton();
-    void hoverPlainArea();
+    // The mouse moved over a control or the window's background, whose hover
+    // rule says what becomes of the window's pointer.
+    void hover(Hover rule);
 
     bool converting() const { return batch_.running(); }
     bool walking() const { return addFolder_.walking(); }

@@ -60,7 +60,7 @@ TEST(PathHelpersTest, StripExtensionDropsTheLastDotUnlessItLeads) {
     }
 }
 
-TEST(PathHelpersTest, CollapseDoubleBackslashesMakesOnePassOverPairs) {
+TEST(PathHelpersTest, CollapseDoubledSeparatorsMakesOnePassOverPairs) {
     ExpectBothStyles(
         {{"C:\\out\\\\a.htm", "/out//a.htm", "C:\\out\\a.htm", "/out/a.htm"},
          {"\\\\\\\\host\\\\x", "////host//x", "\\\\host\\x", "/host/x"},
@@ -71,7 +71,7 @@ TEST(PathHelpersTest, CollapseDoubleBackslashesMakesOnePassOverPairs) {
          {"a\\\\\\b", "a///b", "a\\\\b", "a//b"},
          {"a\\\\\\\\b", "a////b", "a\\\\b", "a//b"},
          {"a\\b", "a/b", "a\\b", "a/b"}},
-        CollapseDoubleBackslashes);
+        CollapseDoubledSeparators);
 }
 
 TEST(PathHelpersTest, ListContainsTextComparesExactly) {

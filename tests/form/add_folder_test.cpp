@@ -43,7 +43,7 @@ TEST_F(AddFolderTest, AsksForAnExtensionThenAFolderAndRemembersBoth) {
     EXPECT_EQ(ui.browseStarts[1], tree());
     EXPECT_EQ(settings.read(key::kWalkExtension, ""), "*");
     EXPECT_EQ(texts().size(), 2u + 3u) << "every file, and the earlier rows again";
-    EXPECT_EQ(form.state().pointer, pointer::kDefault);
+    EXPECT_EQ(form.state().pointer, PointerShape::Default);
 }
 
 TEST_F(AddFolderTest, CancelsStopWithoutTouchingTheList) {
@@ -67,7 +67,7 @@ TEST_F(AddFolderTest, CancelsStopWithoutTouchingTheList) {
 TEST_F(AddFolderTest, HourglassShowsDuringTheWalkAndLeavesAfterNestedWalks) {
     ui.textAnswer = "txt";
     ui.folderAnswer = tree();
-    std::vector<int> seen;
+    std::vector<PointerShape> seen;
     bool nested = false;
     for (int i = 0; i < 3; ++i) {
         ui.onYield.push_back([&] {
@@ -83,10 +83,10 @@ TEST_F(AddFolderTest, HourglassShowsDuringTheWalkAndLeavesAfterNestedWalks) {
     }
     form.addFolder();
     EXPECT_FALSE(seen.empty());
-    for (const int shape : seen) {
-        EXPECT_EQ(shape, pointer::kHourglass);
+    for (const auto shape : seen) {
+        EXPECT_EQ(shape, PointerShape::Hourglass);
     }
-    EXPECT_EQ(form.state().pointer, pointer::kDefault);
+    EXPECT_EQ(form.state().pointer, PointerShape::Default);
     const auto rows = texts();
     EXPECT_EQ(std::count(rows.begin(), rows.end(), "kept"), 3);
 }
@@ -99,7 +99,7 @@ TEST_F(AddFolderTest, DroppedFilesStayAsTheyAreAndFoldersAreWalked) {
                            loose, folder.file("tree/a.txt"), folder.file("tree/b.doc"),
                            folder.file("tree/sub/c.txt"), loose, folder.file("not-there.txt")}));
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(form.state().pointer, pointer::kDefault);
+    EXPECT_EQ(form.state().pointer, PointerShape::Default);
 }
 
 }  // namespace

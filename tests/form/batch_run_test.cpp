@@ -41,7 +41,7 @@ class BatchRunTest : public test::FormFixture {
     std::string outDir = folder.file("out") + test::Native("/");
     std::vector<int> values;
     std::vector<std::string> captions;
-    std::vector<int> pointers;
+    std::vector<PointerShape> pointers;
 };
 
 TEST_F(BatchRunTest, ConvertsEveryRowAndEndsIdle) {
@@ -53,12 +53,12 @@ TEST_F(BatchRunTest, ConvertsEveryRowAndEndsIdle) {
     EXPECT_EQ(values, (std::vector<int>{33, 67, 100}));
     EXPECT_EQ(captions, (std::vector<std::string>{"Processing: a.txt", "Processing: b.txt",
                                                   "Processing: c.txt"}));
-    EXPECT_EQ(pointers, (std::vector<int>(3, pointer::kHourglass)));
+    EXPECT_EQ(pointers, (std::vector<PointerShape>(3, PointerShape::Hourglass)));
     EXPECT_EQ(outputs(), (std::vector<std::string>{"a.htm", "b.htm", "c.htm"}));
     EXPECT_EQ(ReadBytes(folder.file("out/c.htm")), kTableHead + "</table>\r\n");
     EXPECT_EQ(form.state().progressValue, 0);
     EXPECT_EQ(form.state().progressCaption, "Progress Bar");
-    EXPECT_EQ(form.state().pointer, pointer::kDefault);
+    EXPECT_EQ(form.state().pointer, PointerShape::Default);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Done.");
     EXPECT_EQ(ui.messages[0].title, "Tessaline");
@@ -78,7 +78,7 @@ TEST_F(BatchRunTest, RefusalsTouchNothing) {
         EXPECT_EQ(ui.messages[0].text, "Folder does not exist. Please select another folder.");
     }
     EXPECT_EQ(observer.progress, 0);
-    EXPECT_EQ(form.state().pointer, pointer::kDefault);
+    EXPECT_EQ(form.state().pointer, PointerShape::Default);
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a.txt", "out"}));
     EXPECT_FALSE(form.converting());
 

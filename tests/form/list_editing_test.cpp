@@ -116,9 +116,9 @@ TEST_F(ListEditingTest, ClickAndReleaseSetTheListPointer) {
     fill({"a"});
     form.list().mouseDown();
     form.list().itemClick(0);
-    EXPECT_EQ(form.state().listPointer, pointer::kCustom);
+    EXPECT_EQ(form.state().listPointer, PointerShape::Custom);
     form.list().mouseUp();
-    EXPECT_EQ(form.state().listPointer, pointer::kArrow);
+    EXPECT_EQ(form.state().listPointer, PointerShape::Arrow);
 }
 
 }  // namespace

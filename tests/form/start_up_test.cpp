@@ -159,22 +159,25 @@ TEST_F(StartUpTest, SkinAndHandPictureAreUsedWhenTheyLieBesideTheProgram) {
 
 TEST_F(StartUpTest, HoverTurnsThePointerIntoAHandUnlessBusy) {
     form.load();
-    form.hoverPushButton();
-    EXPECT_EQ(form.state().pointer, pointer::kCustom);
-    form.hoverPlainArea();
-    EXPECT_EQ(form.state().pointer, pointer::kDefault);
+    form.hover(Hover::Hand);
+    EXPECT_EQ(form.state().pointer, PointerShape::Custom);
+    form.hover(Hover::Unchanged);
+    EXPECT_EQ(form.state().pointer, PointerShape::Custom) << "left as it was";
+    form.hover(Hover::Arrow);
+    EXPECT_EQ(form.state().pointer, PointerShape::Default);
 
     form.rows().append(folder.write("a.txt", "x"));
     form.optionHandlers().changeOutputFolder(folder.path().string());
-    std::vector<int> duringRun;
+    std::vector<PointerShape> duringRun;
     ui.onYield.push_back([&] {
-        form.hoverPushButton();
+        form.hover(Hover::Hand);
         duringRun.push_back(form.state().pointer);
-        form.hoverPlainArea();
+        form.hover(Hover::Arrow);
         duringRun.push_back(form.state().pointer);
     });
     form.startConverting();
-    EXPECT_EQ(duringRun, (std::vector<int>{pointer::kHourglass, pointer::kHourglass}));
+    EXPECT_EQ(duringRun,
+              (std::vector<PointerShape>{PointerShape::Hourglass, PointerShape::Hourglass}));
 }
 
 TEST(ApplicationTitleTest, DropsTheLastWordThenMoreUntilFortyCharactersRemain) {

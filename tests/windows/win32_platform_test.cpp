@@ -34,7 +34,7 @@ void SetAttributes(const std::string& path, DWORD attrs) {
 TEST(Win32PlatformTest, PathsUseBackslashesAndKeepTheNetworkPrefix) {
     EXPECT_EQ(NativePathStyle(), PathStyle::Windows);
     EXPECT_EQ(platform::MaxPathLength(), 260u);
-    EXPECT_EQ(CollapseDoubleBackslashes("\\\\\\\\host\\\\share\\x"), "\\\\host\\share\\x");
+    EXPECT_EQ(CollapseDoubledSeparators("\\\\\\\\host\\\\share\\x"), "\\\\host\\share\\x");
     EXPECT_EQ(FileNameOfPath("C:\\data\\report.final.txt"), "report.final.txt");
     EXPECT_EQ(OutputPathFor("C:\\data\\report.final.txt", SaveLocation::OutputFolder, "C:\\"),
               "C:\\report.final.htm")

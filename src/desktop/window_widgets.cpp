@@ -1,0 +1,105 @@
+#include "desktop/window_widgets.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "desktop/file_list_view.h"
+#include "desktop/qt_text.h"
+
+namespace tessaline::desktop {
+
+WindowWidgets::WindowWidgets(QWidget* window, FileListView* listView) : list(listView) {
+    for (const auto& placement : kWindowLayout) {
+        all[static_cast<std::size_t>(placement.id)] = make(placement, window);
+    }
+    addFiles = as<QPushButton>(Control::PushButton2);
+    addFolder = as<QPushButton>(Control::PushButton1);
+    loadSamples = as<QPushButton>(Control::PushButton5);
+    clearList = as<QPushButton>(Control::PushButton3);
+    start = as<QPushButton>(Control::PushButton7);
+    progress = as<QProgressBar>(Control::ProgressBar1);
+    textMode = as<QRadioButton>(Control::Option1);
+    tableMode = as<QRadioButton>(Control::Option2);
+    separator = as<QLineEdit>(Control::Text3);
+    fontFace = as<QComboBox>(Control::Combo1);
+    fontSize = as<QComboBox>(Control::Combo2);
+    swatch = as<QLabel>(Control::Picture1);
+    changeColor = as<QPushButton>(Control::PushButton4);
+    saveToFolder = as<QRadioButton>(Control::Option3);
+    saveBeside = as<QRadioButton>(Control::Option4);
+    folderFrame = as<QGroupBox>(Control::Frame6);
+    outputFolder = as<QLineEdit>(Control::Text1);
+    browse = as<QPushButton>(Control::PushButton6);
+}
+
+template <class Widget>
+Widget* WindowWidgets::as(Control id) const {
+    return static_cast<Widget*>(at(id));
+}
+
+QWidget* WindowWidgets::make(const ControlPlacement& placement, QWidget* window) {
+    QWidget* parent = placement.container ? at(*placement.container) : window;
+    const auto caption = ToQt(placement.caption);
+    QWidget* widget = nullptr;
+    switch (placement.kind) {
+        case ControlKind::List:
+            widget = list;
+            widget->setParent(parent);
+            break;
+        case ControlKind::Frame:
+            widget = new QGroupBox(caption, parent);
+            break;
+        case ControlKind::Label:
+            widget = new QLabel(caption, parent);
+            break;
+        case ControlKind::Swatch: {
+            auto* swatch = new QLabel(parent);
+            swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
+            swatch->setAutoFillBackground(true);
+            widget = swatch;
+            break;
+        }
+        case ControlKind::TextBox:
+            widget = new QLineEdit(parent);
+            break;
+        case ControlKind::ComboBox: {
+            auto* combo = new QComboBox(parent);
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            widget = combo;
+            break;
+        }
+        case ControlKind::OptionButton: {
+            // The form keeps each pair exclusive; either pair may have neither selected.
+            auto* option = new QRadioButton(caption, parent);
+            option->setAutoExclusive(false);
+            widget = option;
+            break;
+        }
+        case ControlKind::PushButton:
+            widget = new QPushButton(caption, parent);
+            break;
+        case ControlKind::ProgressBar: {
+            auto* bar = new QProgressBar(parent);
+            bar->setRange(0, 100);
+            bar->setAlignment(Qt::AlignCenter);
+            bar->setTextVisible(true);
+            widget = bar;
+            break;
+        }
+    }
+    widget->setObjectName(ToQt(placement.name));
+    widget->setGeometry(PixelRect(placement));
+    // A label a little narrower than its caption in this font would cut it off.
+    if (placement.kind == ControlKind::Label && widget->sizeHint().width() > widget->width()) {
+        widget->resize(widget->sizeHint().width(), widget->height());
+    }
+    return widget;
+}
+
+}  // namespace tessaline::desktop
