@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/install-deps.sh
+tools/ensure-packages.sh $(cat tools/build-packages.txt)
 cmake --preset release
 cmake --build --preset release --target tessaline
 exec build/release/src/desktop/tessaline

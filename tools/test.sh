@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 preset=release
 [ "${1:-}" = "--sanitize" ] && preset=sanitize
 
-tools/install-deps.sh
+tools/ensure-packages.sh $(cat tools/build-packages.txt)
 cmake --preset "$preset"
 cmake --build --preset "$preset"
 ctest --preset "$preset"

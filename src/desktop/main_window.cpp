@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "desktop/file_list_view.h"
+#include "desktop/hover_watcher.h"
 #include "desktop/packed_color.h"
 #include "desktop/pointer_cursor.h"
 #include "desktop/program_icon.h"
@@ -79,7 +80,8 @@ MainWindow::MainWindow(std::unique_ptr<QtSettingsStore> settings,
     widgets_ = std::make_unique<WindowWidgets>(this, new FileListView(*form_, *model_));
     connectButtons();
     connectOptions();
-    watchHover();
+    setMouseTracking(true);
+    new HoverWatcher(*form_, *widgets_, this);
     refreshOptions();
     refreshProgress();
 }
@@ -200,39 +202,6 @@ void MainWindow::refreshPointers() {
         state.listPointer == PointerShape::Custom
             ? CursorFor(PointerShape::Custom, state.dragCursorFile, Qt::ArrowCursor)
             : QCursor(Qt::ArrowCursor));
-}
-
-void MainWindow::watchHover() {
-    setMouseTracking(true);
-    for (const auto& placement : kWindowLayout) {
-        if (placement.hover != Hover::Unchanged) {
-            auto* widget = widgets_->at(placement.id);
-            widget->setMouseTracking(true);
-            widget->installEventFilter(this);
-        }
-    }
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    const bool moved = event->type() == QEvent::MouseMove;
-    if (!moved && event->type() != QEvent::Enter) {
-        return QWidget::eventFilter(watched, event);
-    }
-    for (const auto& placement : kWindowLayout) {
-        auto* widget = widgets_->at(placement.id);
-        if (widget != watched) {
-            continue;
-        }
-        // A move that only passes through on its way up from a child is the child's.
-        const bool own =
-            !moved ||
-            widget->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()) == nullptr;
-        if (own && (moved || placement.hover == Hover::Hand)) {
-            form_->hover(placement.hover);
-        }
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {

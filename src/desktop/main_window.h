@@ -37,7 +37,6 @@ class MainWindow final : public QWidget, private FormObserver {
     QtInteraction& interaction() { return *interaction_; }
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -45,7 +44,6 @@ class MainWindow final : public QWidget, private FormObserver {
     void dressWindow();
     void connectButtons();
     void connectOptions();
-    void watchHover();
     void refreshOptions();
     void refreshProgress();
     void refreshPointers();

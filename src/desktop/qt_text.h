@@ -19,7 +19,7 @@ inline std::string FromQt(const QString& text) {
 inline QString MessageText(std::string_view text) {
     auto q = ToQt(text);
     q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    q.replace(QChar('\r'), QChar('\n'));
+    q.replace(QChar(u'\r'), QChar(u'\n'));
     return q;
 }
 

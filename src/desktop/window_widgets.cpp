@@ -58,10 +58,10 @@ QWidget* WindowWidgets::make(const ControlPlacement& placement, QWidget* window)
             widget = new QLabel(caption, parent);
             break;
         case ControlKind::Swatch: {
-            auto* swatch = new QLabel(parent);
-            swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
-            swatch->setAutoFillBackground(true);
-            widget = swatch;
+            auto* picture = new QLabel(parent);
+            picture->setFrameStyle(QFrame::Box | QFrame::Plain);
+            picture->setAutoFillBackground(true);
+            widget = picture;
             break;
         }
         case ControlKind::TextBox:

@@ -31,9 +31,9 @@ class WriterFailureTest : public ::testing::Test {
   protected:
     void SetUp() override { folder.write("out.htm", kEarlierOutput); }
 
-    bool convert(const std::string& input, const std::string& out, platform::FileSystem& fs) {
+    bool convert(const std::string& input, const std::string& out, platform::FileSystem& files) {
         return ConvertFilesFSOHTM(input, out, RenderMode::Table, ",",
-                                  WriterServices{options, progress, reporter, fs});
+                                  WriterServices{options, progress, reporter, files});
     }
     bool convert(const std::string& input) { return convert(input, output, fs); }
 
