@@ -3,7 +3,8 @@
 namespace tessaline {
 
 std::string FormatErrorMessage(const ErrorReport& report) {
-    std::string text = report.description;
+    std::string text =
+        report.subject.empty() ? report.description : report.subject + ": " + report.description;
     text += "\r\n";
     text += report.location;
     text += "at line ";

@@ -39,6 +39,8 @@ struct ErrorReport {
     std::string location;
     int step = 0;
     std::string description;
+    // The file or folder the failure is about; empty when it is about none.
+    std::string subject;
 };
 
 // The full text of the "Application Error" message box.

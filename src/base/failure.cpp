@@ -20,4 +20,14 @@ std::string DescribeFailure(const std::exception_ptr& failure) {
     }
 }
 
+std::string SubjectOf(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const FailureSubject& e) {
+        return e.subject();
+    } catch (...) {
+        return {};
+    }
+}
+
 }  // namespace tessaline

@@ -3,6 +3,8 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <utility>
 
 namespace tessaline {
 
@@ -17,6 +19,30 @@ class Overflow : public std::runtime_error {
   public:
     Overflow() : std::runtime_error("Overflow") {}
 };
+
+// Names the file or folder a failure is about, beside the failure's own type,
+// so that a report can name what went wrong where.
+class FailureSubject {
+  public:
+    explicit FailureSubject(std::string path) : path_(std::move(path)) {}
+    virtual ~FailureSubject() = default;
+    const std::string& subject() const noexcept { return path_; }
+
+  private:
+    std::string path_;
+};
+
+// A system error about one file or folder.
+class FileError : public std::system_error, public FailureSubject {
+  public:
+    FileError(std::error_code code, std::string path)
+        : std::system_error(code, path), FailureSubject(std::move(path)) {}
+    FileError(int errnoValue, std::string path)
+        : FileError(std::error_code(errnoValue, std::generic_category()), std::move(path)) {}
+};
+
+// The path a failure is about; empty when it names none.
+std::string SubjectOf(const std::exception_ptr& failure);
 
 // The text a report shows for a failure: the C library's text for system errors,
 // the exception's own text for everything else.

@@ -5,7 +5,7 @@
 namespace tessaline {
 
 void GuardedRoutine::reportFailure(const std::exception_ptr& failure) {
-    reporter_.report(ErrorReport{location_, label_, DescribeFailure(failure)});
+    reporter_.report(ErrorReport{location_, label_, DescribeFailure(failure), SubjectOf(failure)});
 }
 
 }  // namespace tessaline

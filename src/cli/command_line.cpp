@@ -39,14 +39,19 @@ RenderMode ParseMode(const std::string& text) {
     throw UsageError("--mode takes table or text, not \"" + text + "\"");
 }
 
+// A packed colour: red, green and blue bytes, so 0 to 16777215.
 std::int32_t ParseColor(const std::string& text) {
+    constexpr std::int32_t kWhite = 0xFFFFFF;
+    std::int32_t color = -1;
     try {
-        return ReadInteger(text);
+        color = ReadInteger(text);
     } catch (const std::exception&) {
-        throw UsageError(
-            "--font-color takes a whole number from -2147483648 to 2147483647, not \"" + text +
-            "\"");
     }
+    if (color < 0 || color > kWhite) {
+        throw UsageError("--font-color takes a whole number from 0 to 16777215, not \"" + text +
+                         "\"");
+    }
+    return color;
 }
 
 void ApplyOption(CommandLine& line, bool& placed, const std::string& name,

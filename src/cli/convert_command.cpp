@@ -1,9 +1,9 @@
 #include "cli/convert_command.h"
 
-#include "base/error_report.h"
 #include "base/path_helpers.h"
 #include "cli/command_line.h"
-#include "convert/convert_one_file.h"
+#include "cli/diagnostics.h"
+#include "convert/conversion_run.h"
 #include "filelist/folder_walk.h"
 #include "platform/file_queries.h"
 
@@ -24,97 +24,81 @@ class FixedFont final : public FontSource {
     FontStyle font_;
 };
 
-// Rewrites one terminal line with the latest caption; silent elsewhere.
-class TerminalProgress final : public ProgressFeedback {
-  public:
-    TerminalProgress(std::ostream& err, bool enabled) : err_(err), enabled_(enabled) {}
-    ~TerminalProgress() override { clear(); }
-
-    void setCaption(const std::string& caption) override {
-        if (enabled_) {
-            err_ << "\r\x1b[K" << caption << std::flush;
-            shown_ = true;
-        }
+// The files of one folder argument's tree, as a dropped folder gives them;
+// every folder left out is a failure, an empty tree a notice.
+void AddFolderFiles(const std::string& folder, const CommandLine& line, Diagnostics& diagnostics,
+                    platform::FileSystem& fs, std::vector<std::string>& files) {
+    diagnostics.setFile(folder);
+    const auto before = files.size();
+    FolderWalk walk(WalkServices{fs, diagnostics, [] {},
+                                 [&diagnostics](const std::string& left, const std::string& why) {
+                                     diagnostics.fail(left, why + ", not walked");
+                                 }});
+    GuardedRoutine routine(diagnostics, location::kFolderWalk);
+    walk.walkFiles(
+        folder, "*." + line.extension,
+        [&files](std::string row) { files.push_back(std::move(row)); }, routine, 118);
+    if (files.size() == before) {
+        diagnostics.note(folder, "no file named *." + line.extension + " in this folder tree");
     }
-    void repaint() override {}
-    void yieldToEventLoop() override {}
-    void clear() {
-        if (shown_) {
-            err_ << "\r\x1b[K" << std::flush;
-            shown_ = false;
-        }
-    }
-
-  private:
-    std::ostream& err_;
-    bool enabled_;
-    bool shown_ = false;
-};
-
-// One line per failure: the file and what went wrong.
-class LineReporter final : public ErrorReporter {
-  public:
-    LineReporter(std::ostream& err, TerminalProgress& progress) : err_(err), progress_(progress) {}
-    void setFile(const std::string& file) { file_ = file; }
-    bool anyReported() const { return reported_ > 0; }
-    void report(const ErrorReport& report) override {
-        ++reported_;
-        progress_.clear();
-        err_ << kProgram << file_ << ": " << report.description << " (step " << report.step
-             << ")\n";
-    }
-
-  private:
-    std::ostream& err_;
-    TerminalProgress& progress_;
-    std::string file_;
-    int reported_ = 0;
-};
+}
 
 // The files to convert: each file argument, and the files of each folder
-// argument's tree as a dropped folder gives them.
-std::vector<std::string> InputFiles(const CommandLine& line, LineReporter& reporter,
+// argument's tree.
+std::vector<std::string> InputFiles(const CommandLine& line, Diagnostics& diagnostics,
                                     platform::FileSystem& fs) {
     std::vector<std::string> files;
     for (const auto& arg : line.files) {
-        if (!IsFolder(arg, fs)) {
+        if (IsFolder(arg, fs)) {
+            AddFolderFiles(arg, line, diagnostics, fs, files);
+        } else {
             files.push_back(arg);
-            continue;
         }
-        reporter.setFile(arg);
-        FolderWalk walk(WalkServices{fs, reporter, [] {}});
-        GuardedRoutine routine(reporter, location::kFolderWalk);
-        walk.walkFiles(
-            arg, "*." + line.extension,
-            [&files](std::string row) { files.push_back(std::move(row)); }, routine, 118);
     }
     return files;
 }
 
+// Says what became of one input besides a plain conversion.
+void Tell(const std::string& input, const ConversionResult& result, Diagnostics& diagnostics) {
+    switch (result.outcome) {
+        case ConversionOutcome::SkippedOwnInput:
+            diagnostics.fail(input, "skipped, its output would replace the input file itself");
+            break;
+        case ConversionOutcome::SkippedOtherInput:
+            diagnostics.fail(input, "skipped, its output " + result.output + " would replace " +
+                                        result.replacedInput + ", an input of this run");
+            break;
+        case ConversionOutcome::Converted:
+            if (!result.earlierInput.empty()) {
+                diagnostics.note(input, "its output " + result.output +
+                                            " replaces the one made from " + result.earlierInput +
+                                            " in this run");
+            }
+            break;
+        case ConversionOutcome::Failed:
+            break;  // the writer reported it
+    }
+}
+
 int ConvertAll(const CommandLine& line, const CommandStreams& streams, platform::FileSystem& fs) {
+    TerminalProgress progress(streams.err, streams.progressLine);
+    Diagnostics diagnostics(streams.err, progress);
     if (line.saveLocation == SaveLocation::OutputFolder && !IsFolder(line.outputFolder, fs)) {
-        streams.err << kProgram << line.outputFolder << ": " << kMissingFolderMessage << "\n";
+        diagnostics.fail(line.outputFolder, kMissingFolderMessage);
         return kExitSomeFailed;
     }
     const FixedFont font(line.font);
-    TerminalProgress progress(streams.err, streams.progressLine);
-    LineReporter reporter(streams.err, progress);
-    const WriterServices services{font, progress, reporter, fs};
+    const WriterServices services{font, progress, diagnostics, fs};
     const auto separator = line.mode == RenderMode::Table ? line.separator : std::string();
     const ConversionTarget target{line.saveLocation, line.outputFolder, line.mode, separator};
-    bool allConverted = true;
-    for (const auto& input : InputFiles(line, reporter, fs)) {
+    const auto inputs = InputFiles(line, diagnostics, fs);
+    ConversionRun run(inputs, fs);
+    for (const auto& input : inputs) {
         progress.setCaption("Processing: " + FileNameOfPath(input));
-        reporter.setFile(input);
-        const auto result = ConvertOneFile(input, target, services);
-        if (result.outcome == ConversionOutcome::SkippedOwnInput) {
-            progress.clear();
-            streams.err << kProgram << input
-                        << ": skipped, its output would replace the input file itself\n";
-        }
-        allConverted = allConverted && result.outcome == ConversionOutcome::Converted;
+        diagnostics.setFile(input);
+        Tell(input, run.convert(input, target, services), diagnostics);
     }
-    return allConverted && !reporter.anyReported() ? kExitAllConverted : kExitSomeFailed;
+    return diagnostics.anyFailed() ? kExitSomeFailed : kExitAllConverted;
 }
 
 }  // namespace
@@ -125,7 +109,7 @@ int RunConvertCommand(std::span<const std::string> args, const CommandStreams& s
     try {
         line = ParseCommandLine(args);
     } catch (const UsageError& e) {
-        streams.err << kProgram << e.what() << "\n\n" << kUsage;
+        streams.err << kProgram << Printable(e.what()) << "\n\n" << kUsage;
         return kExitUsage;
     }
     if (line.help) {

@@ -1,29 +1,50 @@
 #pragma once
 
 #include <cstring>
+#include <optional>
 #include <string_view>
+
+#include "convert/separator_search.h"
 
 namespace tessaline {
 
-// Calls onField for each field of line, split at every non-overlapping,
-// case-sensitive occurrence of separator, scanning left to right. An empty
-// line has no fields; an empty separator makes the whole line one field.
-template <class OnField>
-void ForEachField(std::string_view line, std::string_view separator, OnField&& onField) {
-    if (line.empty()) {
-        return;
+// Splits lines at every non-overlapping, case-sensitive occurrence of one
+// separator, scanning left to right. An empty line has no fields; an empty
+// separator makes the whole line one field. Built once per conversion, so
+// that a long separator is prepared once, not per line.
+class FieldSplitter {
+  public:
+    explicit FieldSplitter(std::string_view separator) {
+        if (separator.size() > 1) {
+            search_.emplace(separator);
+        } else if (separator.size() == 1) {
+            single_ = separator.front();
+        }
     }
-    if (separator.empty()) {
-        onField(line);
-        return;
+
+    template <class OnField>
+    void forEach(std::string_view line, OnField&& onField) const {
+        if (line.empty()) {
+            return;
+        }
+        if (search_) {
+            forEachLong(line, onField);
+        } else if (single_) {
+            forEachSingle(line, *single_, onField);
+        } else {
+            onField(line);
+        }
     }
-    if (separator.size() == 1) {
-        // The common case, one character, scans with memchr.
+
+  private:
+    // The common case, one character, scans with memchr.
+    template <class OnField>
+    static void forEachSingle(std::string_view line, char separator, OnField& onField) {
         const char* begin = line.data();
         const char* const end = begin + line.size();
         for (;;) {
             const auto* hit = static_cast<const char*>(
-                std::memchr(begin, separator.front(), static_cast<std::size_t>(end - begin)));
+                std::memchr(begin, separator, static_cast<std::size_t>(end - begin)));
             if (hit == nullptr) {
                 onField(std::string_view(begin, static_cast<std::size_t>(end - begin)));
                 return;
@@ -32,16 +53,29 @@ void ForEachField(std::string_view line, std::string_view separator, OnField&& o
             begin = hit + 1;
         }
     }
-    std::size_t start = 0;
-    for (;;) {
-        const auto hit = line.find(separator, start);
-        if (hit == std::string_view::npos) {
-            onField(line.substr(start));
-            return;
+
+    template <class OnField>
+    void forEachLong(std::string_view line, OnField& onField) const {
+        std::size_t start = 0;
+        for (;;) {
+            const auto hit = search_->find(line, start);
+            if (hit == std::string_view::npos) {
+                onField(line.substr(start));
+                return;
+            }
+            onField(line.substr(start, hit - start));
+            start = hit + search_->size();
         }
-        onField(line.substr(start, hit - start));
-        start = hit + separator.size();
     }
+
+    std::optional<char> single_;
+    std::optional<SeparatorSearch> search_;
+};
+
+// One line split at separator; for a single line, where preparing once does not pay.
+template <class OnField>
+void ForEachField(std::string_view line, std::string_view separator, OnField&& onField) {
+    FieldSplitter(separator).forEach(line, onField);
 }
 
 }  // namespace tessaline

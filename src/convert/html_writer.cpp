@@ -8,7 +8,7 @@
 #include "base/guarded_routine.h"
 #include "base/path_helpers.h"
 #include "convert/color_to_hex_rgb.h"
-#include "convert/convert_one_file.h"
+#include "convert/conversion_run.h"
 #include "convert/field_splitter.h"
 #include "convert/line_reader.h"
 #include "convert/piece_buffer.h"
@@ -43,7 +43,7 @@ class FileConversion {
         : inputPath_(inputPath),
           outputPath_(outputPath),
           mode_(mode),
-          separator_(separator),
+          splitter_(separator),
           services_(services),
           routine_(services.reporter, location::kConvertFile) {}
 
@@ -124,7 +124,7 @@ class FileConversion {
         routine_.mark(128);
         out.append(kRowStart);
         routine_.mark(130);
-        ForEachField(line, separator_, [&](std::string_view field) {
+        splitter_.forEach(line, [&](std::string_view field) {
             routine_.mark(134);
             refreshCellHead();
             routine_.mark(140);
@@ -166,7 +166,7 @@ class FileConversion {
     const std::string& inputPath_;
     const std::string& outputPath_;
     RenderMode mode_;
-    const std::string& separator_;
+    FieldSplitter splitter_;
     const WriterServices& services_;
     GuardedRoutine routine_;
     std::unique_ptr<platform::ReplacementFile> output_;

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "base/failure.h"
 #include "base/guarded_routine.h"
 #include "base/path_helpers.h"
 #include "filelist/walk_rules.h"
@@ -65,7 +66,11 @@ std::vector<std::string> FolderWalk::listLevel(std::vector<std::string>& level,
     for (const auto& folder : given) {
         FolderLook look;
         routine.step(104, [&] { look = LookAtFolder(folder, services_.fs); });
-        if (!look.isFolder || folder.size() >= platform::MaxPathLength()) {
+        if (!look.isFolder) {
+            continue;
+        }
+        if (folder.size() >= platform::MaxPathLength()) {
+            leaveOut(folder, std::make_error_code(std::errc::filename_too_long).message());
             continue;
         }
         routine.step(108, [&] { services_.yield(); });
@@ -81,8 +86,12 @@ void FolderWalk::listSubFolders(const std::string& folder, std::vector<std::stri
     try {
         services_.fs.forEachSubFolder(folder, [&](const std::string& name) {
             services_.yield();
-            if (name.size() < platform::MaxPathLength() && !NameHasUnusableCharacters(name) &&
-                name != "." && name != "..") {
+            if (name.size() >= platform::MaxPathLength()) {
+                leaveOut(folder + name,
+                         std::make_error_code(std::errc::filename_too_long).message());
+            } else if (NameHasUnusableCharacters(name)) {
+                leaveOut(folder + name, "Its name holds characters that cannot be used");
+            } else if (name != "." && name != "..") {
                 auto sub = folder + name + Separator();
                 if (firstVisit(sub)) {
                     found.push_back(std::move(sub));
@@ -90,7 +99,8 @@ void FolderWalk::listSubFolders(const std::string& folder, std::vector<std::stri
             }
         });
     } catch (const std::system_error& e) {
-        // A folder that cannot be listed is dropped from the walk, silently.
+        // A folder that cannot be listed is dropped from the walk.
+        leaveOut(folder, e.code().message());
         if (ListingWasRefused(e)) {
             if (const auto it = std::find(folders.begin(), folders.end(), folder);
                 it != folders.end()) {
@@ -98,7 +108,14 @@ void FolderWalk::listSubFolders(const std::string& folder, std::vector<std::stri
             }
         }
     } catch (...) {
-        // Any other listing failure ends this folder's listing, silently.
+        // Any other listing failure ends this folder's listing.
+        leaveOut(folder, DescribeFailure(std::current_exception()));
+    }
+}
+
+void FolderWalk::leaveOut(const std::string& folder, const std::string& why) const {
+    if (services_.onFolderLeftOut) {
+        services_.onFolderLeftOut(folder, why);
     }
 }
 

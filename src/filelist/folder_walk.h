@@ -17,6 +17,9 @@ struct WalkServices {
     platform::FileSystem& fs;
     ErrorReporter& reporter;
     std::function<void()> yield;
+    // Told of each folder the walk leaves out because it cannot be listed or
+    // its path is too long, with the reason; the walk itself stays silent.
+    std::function<void(const std::string& folder, const std::string& why)> onFolderLeftOut = {};
 };
 
 // One walk of a folder tree, level by level. A folder is entered at most
@@ -48,6 +51,7 @@ class FolderWalk {
                         std::vector<std::string>& folders);
     // Records the folder as seen; false when this walk has seen it already.
     bool firstVisit(const std::string& folder);
+    void leaveOut(const std::string& folder, const std::string& why) const;
 
     WalkServices services_;
     std::set<platform::FileIdentity> seen_;

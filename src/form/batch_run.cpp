@@ -6,7 +6,7 @@
 
 #include "base/guarded_routine.h"
 #include "base/path_helpers.h"
-#include "convert/convert_one_file.h"
+#include "convert/conversion_run.h"
 #include "platform/file_queries.h"
 
 namespace tessaline {
@@ -25,8 +25,17 @@ class FormProgress final : public ProgressFeedback {
     FormContext& form_;
 };
 
-std::string SkippedOwnInputMessage(const std::string& input) {
-    return input + "\r\rwas skipped because its HTML file would replace the file itself.";
+// Why a row was skipped; empty when it was not.
+std::string SkippedMessage(const std::string& input, const ConversionResult& result) {
+    switch (result.outcome) {
+        case ConversionOutcome::SkippedOwnInput:
+            return input + "\r\rwas skipped because its HTML file would replace the file itself.";
+        case ConversionOutcome::SkippedOtherInput:
+            return input + "\r\rwas skipped because its HTML file would replace\r\r" +
+                   result.replacedInput + "\r\rwhich is on the list too.";
+        default:
+            return {};
+    }
 }
 
 }  // namespace
@@ -66,8 +75,10 @@ void BatchRun::convertRows() {
             rows.push_back(form_.rows.rowId(i));
         }
     });
+    // Every input of the run is known before the first result is written.
+    ConversionRun run(form_.rows.texts(), form_.services.fs);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        convertRow(routine, i + 1, rows[i], separator);
+        convertRow(routine, run, i + 1, rows[i], separator);
     }
     routine.step(142, [&] { form_.setPointer(PointerShape::Default); });
     routine.step(144, [&] { form_.setProgressValue(0); });
@@ -75,8 +86,8 @@ void BatchRun::convertRows() {
     routine.step(148, [&] { form_.tell(std::string(kDoneMessage)); });
 }
 
-void BatchRun::convertRow(GuardedRoutine& routine, std::size_t position, FileList::RowId row,
-                          const std::string& separator) {
+void BatchRun::convertRow(GuardedRoutine& routine, ConversionRun& run, std::size_t position,
+                          FileList::RowId row, const std::string& separator) {
     routine.step(114, [&] { form_.setPointer(PointerShape::Hourglass); });
     // A row removed while an earlier row was converted is not converted.
     if (!form_.rows.indexOf(row)) {
@@ -110,8 +121,9 @@ void BatchRun::convertRow(GuardedRoutine& routine, std::size_t position, FileLis
                                 form_.services.fs};
     const ConversionTarget target{*where, form_.options.outputFolder,
                                   table ? RenderMode::Table : RenderMode::Text, separator};
-    if (ConvertOneFile(input, target, writer).outcome == ConversionOutcome::SkippedOwnInput) {
-        form_.tell(SkippedOwnInputMessage(input));
+    if (const auto skipped = SkippedMessage(input, run.convert(input, target, writer));
+        !skipped.empty()) {
+        form_.tell(skipped);
     }
 }
 

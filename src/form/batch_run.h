@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "base/guarded_routine.h"
-#include "convert/convert_one_file.h"
+#include "convert/conversion_run.h"
 #include "form/form_context.h"
 
 namespace tessaline {
@@ -21,8 +21,8 @@ class BatchRun {
 
   private:
     void convertRows();
-    void convertRow(GuardedRoutine& routine, std::size_t position, FileList::RowId row,
-                    const std::string& separator);
+    void convertRow(GuardedRoutine& routine, ConversionRun& run, std::size_t position,
+                    FileList::RowId row, const std::string& separator);
     // Where results go under the current save options; nothing when neither
     // option is selected.
     std::optional<SaveLocation> saveLocation() const;

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "base/failure.h"
 
 namespace tessaline::platform {
 
 // An input that exists but is no ordinary file: a FIFO, socket or device.
-class NotRegularFile : public std::runtime_error {
+class NotRegularFile : public std::runtime_error, public FailureSubject {
   public:
-    NotRegularFile() : std::runtime_error("Not a regular file") {}
+    explicit NotRegularFile(std::string path)
+        : std::runtime_error("Not a regular file"), FailureSubject(std::move(path)) {}
 };
 
 }  // namespace tessaline::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ inline constexpr std::string_view kSeparators = "\\/";
 inline constexpr std::string_view kSeparators = "/";
 #endif
 
+// The longest name a folder entry may have, in bytes.
+inline constexpr std::size_t kLongestName = 255;
+
 // The folder part of path with its trailing separator; the current folder
 // ("./" or ".\") when path has none.
 std::string ContainingFolder(const std::string& path);
@@ -19,8 +23,12 @@ std::string ContainingFolder(const std::string& path);
 std::string LastName(const std::string& path);
 
 // A temporary file's name beside target that no other process or call picks:
-// lead (a character that hides it from listings and walks) and the target's
-// name, then the process and a counter.
+// lead (a character that hides it from listings and walks), as much of the
+// target's name as fits, then the process and a counter. It is never longer
+// than kLongestName, whatever the target's name.
 std::string TemporaryNameBeside(const std::string& target, char lead, unsigned long process);
+
+// The process that made a temporary name of that form; nothing for any other name.
+std::optional<unsigned long> TemporaryNameOwner(std::string_view name, char lead);
 
 }  // namespace tessaline::platform

@@ -16,11 +16,16 @@ namespace tessaline {
 namespace {
 
 TEST(ErrorReportTest, MessageLaysOutDescriptionLocationStepAndSupportRequest) {
-    const ErrorReport report{std::string(location::kFormLoad), 184, "Type mismatch"};
+    const ErrorReport report{std::string(location::kFormLoad), 184, "Type mismatch", ""};
     EXPECT_EQ(FormatErrorMessage(report),
               "Type mismatch\r\nin TessalineTable2021/08/31.Form1.Form_Load at line 184\r\r"
               "Please email screenshot of this message to " +
                   std::string(kSupportAddress));
+    // A failure about a file names it first.
+    const ErrorReport aboutFile{std::string(location::kConvertFile), 166, "No space left on device",
+                                "/out/a.htm"};
+    EXPECT_EQ(FormatErrorMessage(aboutFile).substr(0, 37),
+              "/out/a.htm: No space left on device\r\n");
     EXPECT_EQ(kErrorReportTitle, "Application Error");
     EXPECT_EQ(kErrorReportStyle, 48);
 }

@@ -44,10 +44,10 @@ TEST(CommandLineTest, DefaultsMatchTheDesktopProgram) {
 TEST(CommandLineTest, OptionsTakeSeparateOrInlineValues) {
     const auto line = ParseCommandLine(std::vector<std::string>{
         "--mode=text", "--separator", "", "--font-face", "Bob's", "--font-size=+2", "--font-color",
-        "-1", "--output-dir", "out", "--", "--odd-name.txt", "-"});
+        "16711680", "--output-dir", "out", "--", "--odd-name.txt", "-"});
     EXPECT_EQ(line.mode, RenderMode::Text);
     EXPECT_EQ(line.separator, "");
-    EXPECT_EQ(line.font, (FontStyle{"Bob's", "+2", -1}));
+    EXPECT_EQ(line.font, (FontStyle{"Bob's", "+2", 16711680}));
     EXPECT_EQ(line.saveLocation, SaveLocation::OutputFolder);
     EXPECT_EQ(line.outputFolder, "out");
     EXPECT_EQ(line.files, (std::vector<std::string>{"--odd-name.txt", "-"}));
@@ -62,6 +62,8 @@ TEST(CommandLineTest, UsageErrorsExitWithTwoAndTheUsage) {
         {"--mode", "sideways", "--beside-input", "a.txt"},
         {"--font-color", "red", "--beside-input", "a.txt"},
         {"--font-color", "4294967296", "--beside-input", "a.txt"},
+        {"--font-color", "-1", "--beside-input", "a.txt"},
+        {"--font-color", "16777216", "--beside-input", "a.txt"},
         {"--beside-input", "--separator"},
         {"--beside-input=yes", "a.txt"},
         {"--frobnicate", "--beside-input", "a.txt"},

@@ -51,8 +51,8 @@ TEST_F(FaultTableTest, InputGoneOrUnreadableAfterListingIsReportedAndSkipped) {
         form.startConverting();
         const auto shown = errorReports();
         const bool both = shown.size() == 2 &&
-                          shown[0].text.find(std::string(std::strerror(ENOENT)) + "\r\n") == 0 &&
-                          shown[1].text.find(std::string(std::strerror(EACCES)) + "\r\n") == 0 &&
+                          shown[0].text.find(gone + ": " + std::strerror(ENOENT) + "\r\n") == 0 &&
+                          shown[1].text.find(locked + ": " + std::strerror(EACCES) + "\r\n") == 0 &&
                           shown[1].text.find("ConvertFilesFSOHTM at line 104") != std::string::npos;
         return both ? 2 : 100 + static_cast<int>(shown.size());
     });

@@ -9,24 +9,24 @@ namespace tessaline::platform {
 
 namespace {
 
-void RefuseNonRegular(const struct stat& st) {
+void RefuseNonRegular(const struct stat& st, const std::string& path) {
     if (S_ISDIR(st.st_mode)) {
-        throw std::system_error(std::make_error_code(std::errc::is_a_directory));
+        throw FileError(EISDIR, path);
     }
     if (!S_ISREG(st.st_mode)) {
-        throw NotRegularFile();
+        throw NotRegularFile(path);
     }
 }
 
 }  // namespace
 
-PosixReadStream::PosixReadStream(const std::string& path) {
+PosixReadStream::PosixReadStream(const std::string& path) : path_(path) {
     struct stat st {};
     // Look before opening: opening a device can have effects of its own.
     if (::stat(path.c_str(), &st) != 0) {
         ThrowErrno(path);
     }
-    RefuseNonRegular(st);
+    RefuseNonRegular(st, path);
     // O_NONBLOCK keeps a FIFO swapped in after the look from blocking the open.
     fd_.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd_.get() < 0) {
@@ -35,7 +35,7 @@ PosixReadStream::PosixReadStream(const std::string& path) {
     if (::fstat(fd_.get(), &st) != 0) {
         ThrowErrno(path);
     }
-    RefuseNonRegular(st);
+    RefuseNonRegular(st, path);
     ::posix_fadvise(fd_.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
 }
 
@@ -46,7 +46,7 @@ std::size_t PosixReadStream::read(std::span<char> buffer) {
             return static_cast<std::size_t>(n);
         }
         if (errno != EINTR) {
-            ThrowErrno("read");
+            ThrowErrno(path_);
         }
     }
 }

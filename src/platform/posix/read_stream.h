@@ -15,6 +15,7 @@ class PosixReadStream final : public ReadStream {
     std::size_t read(std::span<char> buffer) override;
 
   private:
+    std::string path_;
     UniqueFd fd_;
 };
 

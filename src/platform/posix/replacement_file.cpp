@@ -1,9 +1,10 @@
 #include "platform/posix/replacement_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 
 #include "platform/path_parts.h"
+#include "platform/posix/stale_temporaries.h"
+#include "platform/temporary_files.h"
 
 namespace tessaline::platform {
 
@@ -13,36 +14,48 @@ std::string TemporaryName(const std::string& target) {
     return TemporaryNameBeside(target, '.', static_cast<unsigned long>(::getpid()));
 }
 
+std::string ProcPath(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
 }  // namespace
 
-PosixReplacementFile::PosixReplacementFile(const std::string& target) : target_(target) {
+PosixReplacementFile::PosixReplacementFile(const std::string& target)
+    : target_(target), folder_(ContainingFolder(target)) {
+    PrepareForReplacements();
     struct stat st {};
-    mode_t mode = 0666;
-    bool keepMode = false;
     if (::stat(target.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) {
-            throw std::system_error(std::make_error_code(std::errc::is_a_directory));
+            throw FileError(EISDIR, target);
         }
         if (::access(target.c_str(), W_OK) != 0) {
             ThrowErrno(target);
         }
-        mode = st.st_mode & 07777;
-        keepMode = true;
+        earlier_ = st;
     }
+    RemoveStaleTemporaries(folder_);
     openUnnamed();
     if (fd_.get() < 0) {
         openNamed();
     }
-    if (keepMode) {
-        ::fchmod(fd_.get(), mode);
-    }
+    takeOverEarlier();
 }
 
 PosixReplacementFile::~PosixReplacementFile() {
     fd_.reset();
     if (!tempName_.empty()) {
         ::unlink(tempName_.c_str());
+        forgetTemporary();
     }
+}
+
+void PosixReplacementFile::takeOverEarlier() {
+    if (!earlier_) {
+        return;
+    }
+    // Only a privileged process may give a file away; others keep their own.
+    [[maybe_unused]] const int owned = ::fchown(fd_.get(), earlier_->st_uid, earlier_->st_gid);
+    ::fchmod(fd_.get(), earlier_->st_mode & 0777);
 }
 
 void PosixReplacementFile::write(std::string_view bytes) {
@@ -52,7 +65,7 @@ void PosixReplacementFile::write(std::string_view bytes) {
             if (errno == EINTR) {
                 continue;
             }
-            ThrowErrno("write");
+            ThrowErrno(target_);
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
@@ -60,13 +73,34 @@ void PosixReplacementFile::write(std::string_view bytes) {
 
 void PosixReplacementFile::commit() {
     if (tempName_.empty()) {
+        // A new result appears whole under its own name: nothing to leave behind.
+        if (!earlier_ && linkAsTarget()) {
+            return;
+        }
         linkUnnamed();
     }
-    fd_.closeChecked("close");
+    fd_.closeChecked(target_);
     if (::rename(tempName_.c_str(), target_.c_str()) != 0) {
         ThrowErrno(target_);
     }
-    tempName_.clear();
+    forgetTemporary();
+}
+
+bool PosixReplacementFile::linkAsTarget() {
+    if (::linkat(AT_FDCWD, ProcPath(fd_.get()).c_str(), AT_FDCWD, target_.c_str(),
+                 AT_SYMLINK_FOLLOW) != 0) {
+        if (errno == EEXIST) {
+            return false;
+        }
+        ThrowErrno(target_);
+    }
+    try {
+        fd_.closeChecked(target_);
+    } catch (...) {
+        ::unlink(target_.c_str());
+        throw;
+    }
+    return true;
 }
 
 // An unnamed file vanishes by itself if the process dies while writing.
@@ -74,40 +108,52 @@ void PosixReplacementFile::openUnnamed() {
     if (::access("/proc/self/fd", X_OK) != 0) {
         return;
     }
-    fd_.reset(::open(ContainingFolder(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    fd_.reset(::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     if (fd_.get() < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-        ThrowErrno(target_);
+        // The folder, not the result, refuses new files.
+        ThrowErrno(folder_);
     }
 }
 
 void PosixReplacementFile::openNamed() {
     for (int attempt = 0; attempt < 100; ++attempt) {
         auto name = TemporaryName(target_);
+        RegisterTemporary(name);
         fd_.reset(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (fd_.get() >= 0) {
             tempName_ = std::move(name);
             return;
         }
-        if (errno != EEXIST) {
-            ThrowErrno(target_);
+        const int error = errno;
+        UnregisterTemporary(name);
+        if (error != EEXIST) {
+            throw FileError(error, folder_);
         }
     }
-    ThrowErrno(target_);
+    ThrowErrno(folder_);
 }
 
 void PosixReplacementFile::linkUnnamed() {
-    const auto procPath = "/proc/self/fd/" + std::to_string(fd_.get());
+    const auto procPath = ProcPath(fd_.get());
     for (int attempt = 0; attempt < 100; ++attempt) {
         auto name = TemporaryName(target_);
+        RegisterTemporary(name);
         if (::linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             tempName_ = std::move(name);
             return;
         }
-        if (errno != EEXIST) {
-            ThrowErrno(target_);
+        const int error = errno;
+        UnregisterTemporary(name);
+        if (error != EEXIST) {
+            throw FileError(error, folder_);
         }
     }
-    ThrowErrno(target_);
+    ThrowErrno(folder_);
+}
+
+void PosixReplacementFile::forgetTemporary() {
+    UnregisterTemporary(tempName_);
+    tempName_.clear();
 }
 
 }  // namespace tessaline::platform

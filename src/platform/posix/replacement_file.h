@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/stat.h>
+
+#include <optional>
 #include <string>
 
 #include "platform/file_system.h"
@@ -8,7 +11,10 @@
 namespace tessaline::platform {
 
 // Writes an unnamed file in the target's folder where the system offers one,
-// else a hidden named one, and renames it over the target on commit.
+// else a hidden named one. On commit a new result is linked into place, and
+// an earlier one is replaced by a rename; the earlier result's owner and
+// group are kept where the process may set them, and its permissions without
+// the set-user-id, set-group-id and sticky bits.
 class PosixReplacementFile final : public ReplacementFile {
   public:
     explicit PosixReplacementFile(const std::string& target);
@@ -22,9 +28,15 @@ class PosixReplacementFile final : public ReplacementFile {
   private:
     void openUnnamed();
     void openNamed();
+    void takeOverEarlier();
+    // Links the unnamed file to the target itself; false when one appeared meanwhile.
+    bool linkAsTarget();
     void linkUnnamed();
+    void forgetTemporary();
 
     std::string target_;
+    std::string folder_;
+    std::optional<struct stat> earlier_;
     std::string tempName_;
     UniqueFd fd_;
 };

@@ -7,10 +7,13 @@
 #include <system_error>
 #include <utility>
 
+#include "base/failure.h"
+
 namespace tessaline::platform {
 
-[[noreturn]] inline void ThrowErrno(const std::string& what) {
-    throw std::system_error(errno, std::generic_category(), what);
+// Throws the current errno as a failure about path.
+[[noreturn]] inline void ThrowErrno(const std::string& path) {
+    throw FileError(errno, path);
 }
 
 // An open file descriptor, closed with its owner.

@@ -6,10 +6,14 @@
 #include <system_error>
 #include <utility>
 
+#include "base/failure.h"
+
 namespace tessaline::platform {
 
-[[noreturn]] inline void ThrowLastError(const std::string& what) {
-    throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), what);
+// Throws the last Windows error as a failure about path.
+[[noreturn]] inline void ThrowLastError(const std::string& path) {
+    throw FileError(std::error_code(static_cast<int>(::GetLastError()), std::system_category()),
+                    path);
 }
 
 class UniqueHandle {

@@ -14,13 +14,13 @@ namespace tessaline::platform {
 // A file on disk opened for reading; folders and devices are refused.
 class Win32ReadStream final : public ReadStream {
   public:
-    explicit Win32ReadStream(const std::string& path) {
+    explicit Win32ReadStream(const std::string& path) : path_(path) {
         const DWORD attrs = ::GetFileAttributesA(path.c_str());
         if (attrs == INVALID_FILE_ATTRIBUTES) {
             ThrowLastError(path);
         }
         if (attrs & FILE_ATTRIBUTE_DIRECTORY) {
-            throw std::system_error(std::make_error_code(std::errc::is_a_directory));
+            throw FileError(std::make_error_code(std::errc::is_a_directory), path);
         }
         handle_.reset(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                     nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
@@ -29,7 +29,7 @@ class Win32ReadStream final : public ReadStream {
         }
         // Devices such as NUL or COM1 open like files but are none.
         if (::GetFileType(handle_.get()) != FILE_TYPE_DISK) {
-            throw NotRegularFile();
+            throw NotRegularFile(path);
         }
     }
 
@@ -37,12 +37,13 @@ class Win32ReadStream final : public ReadStream {
         DWORD got = 0;
         const auto wanted = static_cast<DWORD>(std::min<std::size_t>(buffer.size(), 1u << 30));
         if (!::ReadFile(handle_.get(), buffer.data(), wanted, &got, nullptr)) {
-            ThrowLastError("read");
+            ThrowLastError(path_);
         }
         return got;
     }
 
   private:
+    std::string path_;
     UniqueHandle handle_;
 };
 

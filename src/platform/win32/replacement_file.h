@@ -7,7 +7,9 @@
 
 #include "platform/file_system.h"
 #include "platform/path_parts.h"
+#include "platform/temporary_files.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/stale_temporaries.h"
 
 namespace tessaline::platform {
 
@@ -15,29 +17,37 @@ namespace tessaline::platform {
 class Win32ReplacementFile final : public ReplacementFile {
   public:
     explicit Win32ReplacementFile(const std::string& target) : target_(target) {
+        PrepareForReplacements();
         const DWORD attrs = ::GetFileAttributesA(target.c_str());
         if (attrs != INVALID_FILE_ATTRIBUTES) {
             if (attrs & FILE_ATTRIBUTE_DIRECTORY) {
-                throw std::system_error(std::make_error_code(std::errc::is_a_directory));
+                throw FileError(std::make_error_code(std::errc::is_a_directory), target);
             }
             // A read-only output is not replaced.
             if (attrs & FILE_ATTRIBUTE_READONLY) {
-                throw std::system_error(ERROR_ACCESS_DENIED, std::system_category(), target);
+                throw FileError(std::error_code(ERROR_ACCESS_DENIED, std::system_category()),
+                                target);
             }
         }
+        RemoveStaleTemporaries(ContainingFolder(target));
         for (int attempt = 0; attempt < 100 && !handle_.valid(); ++attempt) {
             // "~" keeps the file out of folder walks.
             temp_ = TemporaryNameBeside(target, '~', ::GetCurrentProcessId());
-            handle_.reset(::CreateFileA(temp_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr));
-            if (!handle_.valid() && ::GetLastError() != ERROR_FILE_EXISTS) {
-                temp_.clear();
-                ThrowLastError(target);
+            RegisterTemporary(temp_);
+            // Delete sharing lets an ending console remove it while it is open.
+            handle_.reset(::CreateFileA(temp_.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
+                                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+            if (!handle_.valid()) {
+                const DWORD error = ::GetLastError();
+                forgetTemporary();
+                if (error != ERROR_FILE_EXISTS) {
+                    ::SetLastError(error);
+                    ThrowLastError(ContainingFolder(target));
+                }
             }
         }
         if (!handle_.valid()) {
-            temp_.clear();
-            ThrowLastError(target);
+            ThrowLastError(ContainingFolder(target));
         }
     }
 
@@ -45,6 +55,7 @@ class Win32ReplacementFile final : public ReplacementFile {
         handle_.reset();
         if (!temp_.empty()) {
             ::DeleteFileA(temp_.c_str());
+            forgetTemporary();
         }
     }
 
@@ -53,22 +64,27 @@ class Win32ReplacementFile final : public ReplacementFile {
             const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
             DWORD written = 0;
             if (!::WriteFile(handle_.get(), bytes.data(), chunk, &written, nullptr)) {
-                ThrowLastError("write");
+                ThrowLastError(target_);
             }
             bytes.remove_prefix(written);
         }
     }
 
     void commit() override {
-        handle_.closeChecked("close");
+        handle_.closeChecked(target_);
         if (!::MoveFileExA(temp_.c_str(), target_.c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             ThrowLastError(target_);
         }
-        temp_.clear();
+        forgetTemporary();
     }
 
   private:
+    void forgetTemporary() {
+        UnregisterTemporary(temp_);
+        temp_.clear();
+    }
+
     std::string target_;
     std::string temp_;
     UniqueHandle handle_;

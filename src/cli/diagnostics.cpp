@@ -1,0 +1,53 @@
+#include "cli/diagnostics.h"
+
+namespace tessaline::cli {
+
+namespace {
+
+constexpr std::string_view kProgram = "tessaline-convert: ";
+
+}  // namespace
+
+std::string Printable(std::string_view text) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (code < 0x20 || code == 0x7F) {
+            out += "\\x";
+            out += kHex[code >> 4];
+            out += kHex[code & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+void Diagnostics::fail(std::string_view subject, std::string_view text) {
+    ++failures_;
+    line(subject, text);
+}
+
+void Diagnostics::note(std::string_view subject, std::string_view text) {
+    line(subject, text);
+}
+
+void Diagnostics::report(const ErrorReport& report) {
+    fail(report.subject.empty() ? file_ : report.subject,
+         report.description + " (step " + std::to_string(report.step) + ")");
+}
+
+void Diagnostics::line(std::string_view subject, std::string_view text) {
+    progress_.clear();
+    err_ << kProgram << Printable(subject) << ": " << Printable(text) << '\n';
+}
+
+}  // namespace tessaline::cli
