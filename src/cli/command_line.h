@@ -25,13 +25,14 @@ inline constexpr std::string_view kUsage =
     "  --separator TEXT    field separator for tables (default: \",\")\n"
     "  --font-face NAME    font face (default: Arial)\n"
     "  --font-size TEXT    HTML font size, e.g. 3 or +2 (default: 3)\n"
-    "  --font-color N      packed colour, red in the low byte (default: 0, black)\n"
+    "  --font-color N      packed colour 0-16777215, red in the low byte (default: 0)\n"
     "  --output-dir DIR    write every result into DIR\n"
     "  --beside-input      write each result beside its input\n"
     "  --ext EXT           extension of the files taken from folders (default: *, all)\n"
     "  --help              show this text\n"
     "\n"
-    "Exit status: 0 when every file converted, 1 when any failed, 2 for a usage error.\n";
+    "Exit status: 0 when every file converted, 1 when any failed, was skipped or lay\n"
+    "in a folder that could not be walked, 2 for a usage error.\n";
 
 class UsageError : public std::runtime_error {
   public:

@@ -23,6 +23,7 @@
 #include "desktop/qt_interaction.h"
 #include "desktop/qt_settings_store.h"
 #include "desktop/qt_text.h"
+#include "platform/temporary_files.h"
 
 namespace tessaline::desktop {
 
@@ -215,8 +216,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     settings_->sync();
     if (form_->converting() || form_->walking()) {
         // Closing ends the program at once, a run or walk included. A run's
-        // current output is still only a temporary file, which vanishes with
-        // the process.
+        // current output is still only a temporary file: an unnamed one
+        // vanishes with the process, a named one is removed first.
+        platform::RemoveRegisteredTemporaries();
         std::_Exit(0);
     }
     event->accept();

@@ -158,6 +158,24 @@ TEST_F(BatchRunTest, RowThatWouldReplaceItsInputIsSkippedWithAMessage) {
     EXPECT_TRUE(std::filesystem::exists(folder.file("other.htm")));
 }
 
+TEST_F(BatchRunTest, RowThatWouldReplaceAnotherRowsInputIsSkippedInEitherOrder) {
+    for (const bool pageFirst : {true, false}) {
+        ui.messages.clear();
+        form.clearList();
+        const auto page = folder.write("site/index.htm", "hand-written\n");
+        const auto text = folder.write("site/index.txt", "a\n");
+        form.rows().append(pageFirst ? page : text);
+        form.rows().append(pageFirst ? text : page);
+        form.optionHandlers().clickSaveLocation(false);
+        form.startConverting();
+        EXPECT_EQ(ReadBytes(page), "hand-written\n");
+        ASSERT_EQ(ui.messages.size(), 3u);
+        const auto& told = ui.messages[pageFirst ? 1 : 0].text;
+        EXPECT_EQ(told, text + "\r\rwas skipped because its HTML file would replace\r\r" + page +
+                            "\r\rwhich is on the list too.");
+    }
+}
+
 TEST_F(BatchRunTest, FailingRowIsReportedAndTheRunGoesOn) {
     form.rows().append(folder.file("missing.txt"));
     add("b.txt", "x\n");

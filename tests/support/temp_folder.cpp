@@ -34,6 +34,7 @@ std::string TempFolder::file(std::string_view name) const {
 
 std::string TempFolder::write(std::string_view name, std::string_view bytes) const {
     const auto target = file(name);
+    std::filesystem::create_directories(std::filesystem::path(target).parent_path());
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) {

@@ -1,0 +1,220 @@
+// Whole batches through the real converter process where POSIX can take a
+// run apart: kills at random moments, owners and modes kept, a file-size
+// limit, folders that cannot be read, and the ending signals.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cli/run_convert.h"
+#include "platform/temporary_files.h"
+#include "support/temp_folder.h"
+#include "support/unprivileged.h"
+
+namespace tessaline::cli {
+namespace {
+
+using tessaline::test::ReadBytes;
+using tessaline::test::RunWithoutPrivileges;
+using tessaline::test::TempFolder;
+using test::Convert;
+using test::Mentions;
+
+constexpr uid_t kNobody = 65534;
+
+// Starts the converter with args, with standard error into errFile.
+pid_t StartConverter(const std::vector<std::string>& args, const std::string& errFile,
+                     rlim_t fileSizeLimit = RLIM_INFINITY) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (fileSizeLimit != RLIM_INFINITY) {
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(err, STDERR_FILENO);
+        std::vector<char*> argv{const_cast<char*>(TESSALINE_CONVERT_EXE)};
+        for (const auto& arg : args) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    return child;
+}
+
+int WaitFor(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+// Anything of ours left in the folder besides the results.
+std::vector<std::string> Leftovers(const std::string& folder) {
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const auto name = entry.path().filename().string();
+        if (name.find(".tessaline-") != std::string::npos) {
+            left.push_back(name);
+        }
+    }
+    return left;
+}
+
+TEST(PosixBatchTest, RunsKilledAtRandomMomentsLeaveNothingTheNextRunDoesNotClear) {
+    TempFolder folder;
+    std::vector<std::string> args{"--output-dir", folder.file("out")};
+    for (int i = 0; i < 400; ++i) {
+        args.push_back(folder.write("in/f" + std::to_string(i) + ".txt",
+                                    std::string(4000, 'a' + static_cast<char>(i % 26)) + "\n"));
+    }
+    std::filesystem::create_directory(folder.file("out"));
+    // A first whole run, so that later runs replace results.
+    ASSERT_EQ(WaitFor(StartConverter(args, folder.file("err"))), 0);
+    std::mt19937 random(20261213);
+    for (const int signal : {SIGKILL, SIGKILL, SIGKILL, SIGKILL, SIGTERM, SIGINT, SIGHUP}) {
+        const pid_t child = StartConverter(args, folder.file("err"));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 60000));
+        ::kill(child, signal);
+        WaitFor(child);
+        if (signal != SIGKILL) {
+            EXPECT_TRUE(Leftovers(folder.file("out")).empty()) << "removed on signal " << signal;
+        }
+    }
+    const int status = WaitFor(StartConverter(args, folder.file("err")));
+    EXPECT_EQ(status, 0) << ReadBytes(folder.file("err"));
+    EXPECT_TRUE(Leftovers(folder.file("out")).empty());
+    EXPECT_EQ(folder.entries("out").size(), 400u);
+}
+
+TEST(PosixBatchTest, TemporaryFilesOfEndedProcessesAreCleared) {
+    TempFolder folder;
+    const auto input = folder.write("a.txt", "x\n");
+    const pid_t ended = ::fork();
+    if (ended == 0) {
+        ::_exit(0);
+    }
+    WaitFor(ended);
+    const auto stale = ".a.htm.tessaline-" + std::to_string(ended) + "-0.tmp";
+    const auto living = ".b.htm.tessaline-1-0.tmp";  // pid 1 never ends
+    const auto lookalike = ".c.htm.tessaline-x-0.tmp";
+    for (const auto& name : {stale, std::string(living), std::string(lookalike)}) {
+        folder.write("out/" + name, "left behind");
+    }
+    const auto run = Convert({"--output-dir", folder.file("out"), input});
+    ASSERT_EQ(run.status, kExitAllConverted) << run.err;
+    EXPECT_EQ(folder.entries("out"),
+              (std::vector<std::string>{std::string(living), std::string(lookalike), "a.htm"}));
+}
+
+TEST(PosixBatchTest, EndingSignalsRemoveNamedTemporaryFiles) {
+    TempFolder folder;
+    const auto temporary = folder.write(".r.htm.tessaline-9-9.tmp", "half");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        platform::PrepareForReplacements();
+        platform::RegisterTemporary(temporary);
+        ::raise(SIGTERM);
+        ::_exit(0);
+    }
+    const int status = WaitFor(child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "the signal still ends it";
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+}
+
+TEST(PosixBatchTest, ReplacementKeepsOwnerAndGroupButNoSpecialBits) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "giving a file to another user needs root";
+    }
+    TempFolder folder;
+    const auto input = folder.write("a.txt", "x\n");
+    const auto result = folder.write("a.htm", "earlier\n");
+    ASSERT_EQ(::chown(result.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(result.c_str(), 07755), 0);
+    ASSERT_EQ(Convert({"--beside-input", input}).status, kExitAllConverted);
+    struct stat st {};
+    ASSERT_EQ(::stat(result.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kNobody);
+    EXPECT_EQ(st.st_gid, kNobody);
+    EXPECT_EQ(st.st_mode & 07777, 0755u);
+    EXPECT_NE(ReadBytes(result), "earlier\n");
+}
+
+TEST(PosixBatchTest, AFileSizeLimitFailsOneFileAndTheRunGoesOn) {
+    TempFolder folder;
+    const auto big = folder.write("big.txt", std::string(100000, 'x') + "\n");
+    const auto small = folder.write("small.txt", "x\n");
+    folder.write("out/big.htm", "earlier\n");
+    const int status = WaitFor(StartConverter({"--output-dir", folder.file("out"), big, small},
+                                              folder.file("err"), 20000));
+    ASSERT_TRUE(WIFEXITED(status)) << "not killed by SIGXFSZ";
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const auto err = ReadBytes(folder.file("err"));
+    EXPECT_TRUE(Mentions(err, folder.file("out/big.htm") + ": File too large")) << err;
+    EXPECT_EQ(ReadBytes(folder.file("out/big.htm")), "earlier\n");
+    EXPECT_TRUE(std::filesystem::exists(folder.file("out/small.htm")));
+    EXPECT_TRUE(Leftovers(folder.file("out")).empty());
+}
+
+TEST(PosixBatchTest, FoldersThatCannotBeWalkedAreReportedAndFailTheRun) {
+    TempFolder folder;
+    folder.write("tree/a.txt", "a\n");
+    folder.write("tree/locked/b.txt", "b\n");
+    folder.write("shut/c.txt", "c\n");
+    std::filesystem::create_directory(folder.file("empty"));
+    std::filesystem::create_directory(folder.file("out"));
+    ::chmod(folder.file("tree/locked").c_str(), 0);
+    ::chmod(folder.file("shut").c_str(), 0);
+    ::chmod(folder.file("out").c_str(), 0777);
+    ::chmod(folder.path().c_str(), 0755);
+    ::chmod(folder.file("tree").c_str(), 0755);
+    const int result = RunWithoutPrivileges([&] {
+        const auto run =
+            Convert({"--output-dir", folder.file("out"), folder.file("tree"), folder.file("shut")});
+        const auto empty = Convert({"--output-dir", folder.file("out"), folder.file("empty")});
+        const bool told = Mentions(run.err, folder.file("tree/locked") + "/: Permission denied") &&
+                          Mentions(run.err, folder.file("shut") + "/: Permission denied") &&
+                          Mentions(empty.err, folder.file("empty") + ": no file");
+        return run.status == kExitSomeFailed && empty.status == kExitAllConverted && told ? 0 : 1;
+    });
+    ::chmod(folder.file("tree/locked").c_str(), 0755);
+    ::chmod(folder.file("shut").c_str(), 0755);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(folder.entries("out"), std::vector<std::string>{"a.htm"});
+}
+
+TEST(PosixBatchTest, AFolderThatTakesNoNewFilesIsNamedAsTheCause) {
+    TempFolder folder;
+    const auto input = folder.write("in/r.txt", "x\n");
+    folder.write("out/r.htm", "earlier\n");
+    ::chmod(folder.file("out/r.htm").c_str(), 0666);
+    ::chmod(folder.file("out").c_str(), 0555);
+    ::chmod(folder.path().c_str(), 0755);
+    ::chmod(folder.file("in").c_str(), 0755);
+    const int result = RunWithoutPrivileges([&] {
+        const auto run = Convert({"--output-dir", folder.file("out"), input});
+        return run.status == kExitSomeFailed &&
+                       Mentions(run.err, folder.file("out") + "/: Permission denied (step 102)") &&
+                       !Mentions(run.err, input)
+                   ? 0
+                   : 1;
+    });
+    ::chmod(folder.file("out").c_str(), 0755);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(ReadBytes(folder.file("out/r.htm")), "earlier\n");
+}
+
+}  // namespace
+}  // namespace tessaline::cli
