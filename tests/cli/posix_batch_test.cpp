@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -97,6 +98,42 @@ TEST(PosixBatchTest, RunsKilledAtRandomMomentsLeaveNothingTheNextRunDoesNotClear
     EXPECT_EQ(status, 0) << ReadBytes(folder.file("err"));
     EXPECT_TRUE(Leftovers(folder.file("out")).empty());
     EXPECT_EQ(folder.entries("out").size(), 400u);
+}
+
+TEST(PosixBatchTest, EveryNameTheFileSystemTakesConverts) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.file("out"));
+    std::vector<std::string> args{"--output-dir", folder.file("out")};
+    std::vector<std::string> expected;
+    for (const std::size_t length : {200, 219, 220, 240, 251, 254, 255}) {
+        const std::string stem(length - 4, 'n');
+        args.push_back(folder.write(stem + ".txt", "x\n"));
+        expected.push_back(stem + ".htm");
+    }
+    // Two-byte letters, so that the temporary name is cut between characters.
+    std::string accented;
+    while (accented.size() + 2 <= 251) {
+        accented += "\xc3\xa9";
+    }
+    args.push_back(folder.write(accented + ".txt", "x\n"));
+    expected.push_back(accented + ".htm");
+    std::sort(expected.begin(), expected.end());
+    const auto run = Convert(args);
+    EXPECT_EQ(run.status, kExitAllConverted) << run.err;
+    EXPECT_EQ(folder.entries("out"), expected) << "every result, and nothing else";
+    // Replacing results of those lengths goes through temporary names too.
+    EXPECT_EQ(Convert(args).status, kExitAllConverted);
+    EXPECT_EQ(folder.entries("out"), expected);
+}
+
+TEST(PosixBatchTest, ANameHoldingControlCharactersConvertsAndIsShownEscaped) {
+    TempFolder folder;
+    const auto odd = folder.write("two\nlines\x1b[31m.txt", "x\n");
+    folder.write("two\nlines\x1b[31m.htm/blocker", "");
+    const auto run = Convert({"--beside-input", odd});
+    EXPECT_EQ(run.status, kExitSomeFailed);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_TRUE(Mentions(run.err, folder.file("two\\nlines\\x1B[31m.htm") + ": ")) << run.err;
 }
 
 TEST(PosixBatchTest, TemporaryFilesOfEndedProcessesAreCleared) {
