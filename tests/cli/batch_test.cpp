@@ -96,7 +96,11 @@ TEST(BatchTest, MessagesNameTheFileAndStayOneLine) {
     const auto run = Convert({"--beside-input", missing, blocked, fine});
     EXPECT_EQ(run.status, kExitSomeFailed);
     EXPECT_EQ(Lines(run.err), 2u) << run.err;
-    EXPECT_TRUE(Mentions(run.err, folder.file("gone\\tnow\\x1B[31m.txt") + ": ")) << run.err;
+    // The input, or on Windows, which takes no such name, the result.
+    EXPECT_TRUE(Mentions(run.err, folder.file("gone\\tnow\\x1B[31m.")) &&
+                Mentions(run.err, folder.file("gone\\tnow\\x1B[31m.txt") + ": ") !=
+                    Mentions(run.err, folder.file("gone\\tnow\\x1B[31m.htm") + ": "))
+        << run.err;
     EXPECT_FALSE(Mentions(run.err, "\x1b")) << "no escape sequence reaches the terminal";
     EXPECT_TRUE(Mentions(run.err, folder.file("in-the-way.htm") + ": ")) << "names the result";
     EXPECT_FALSE(Mentions(run.err, blocked + ": ")) << "not the input";

@@ -42,7 +42,7 @@ class Win32ReplacementFile final : public ReplacementFile {
                 forgetTemporary();
                 if (error != ERROR_FILE_EXISTS) {
                     ::SetLastError(error);
-                    ThrowLastError(ContainingFolder(target));
+                    ThrowLastError(FolderRefusing(error) ? ContainingFolder(target) : target);
                 }
             }
         }
@@ -80,6 +80,13 @@ class Win32ReplacementFile final : public ReplacementFile {
     }
 
   private:
+    // Whether a failure to create the temporary file is the folder's doing
+    // (it takes no new files) rather than the result name's.
+    static bool FolderRefusing(DWORD error) {
+        return error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT ||
+               error == ERROR_PATH_NOT_FOUND || error == ERROR_DISK_FULL;
+    }
+
     void forgetTemporary() {
         UnregisterTemporary(temp_);
         temp_.clear();
