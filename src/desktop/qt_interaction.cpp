@@ -19,21 +19,19 @@
 
 #include "desktop/packed_color.h"
 #include "desktop/qt_text.h"
+#include "form/open_file_buffer.h"
 
 namespace tessaline::desktop {
 
-std::string OpenFileResult(const QStringList& paths, std::size_t maxLength) {
-    std::string result;
-    if (paths.size() == 1) {
-        result = FromQt(QDir::toNativeSeparators(paths.front()));
-    } else if (paths.size() > 1) {
-        result = FromQt(QDir::toNativeSeparators(QFileInfo(paths.front()).absolutePath()));
-        for (const auto& path : paths) {
-            result += '\0';
-            result += FromQt(QFileInfo(path).fileName());
-        }
+std::vector<std::string> OpenFileResult(const QStringList& paths, std::size_t maxLength) {
+    std::vector<std::u32string> characters;
+    std::vector<std::string> result;
+    for (const auto& path : paths) {
+        const auto native = QDir::toNativeSeparators(path);
+        characters.push_back(native.toStdU32String());
+        result.push_back(FromQt(native));
     }
-    if (result.size() > maxLength) {
+    if (OpenFileBufferLength(characters) > maxLength) {
         throw SelectionTooLarge();
     }
     return result;
@@ -66,7 +64,7 @@ bool QtInteraction::askYesNo(const std::string& text, const std::string& title) 
     return box.exec() == QMessageBox::Yes;
 }
 
-std::string QtInteraction::showOpenFiles(const OpenFileRequest& request) {
+std::vector<std::string> QtInteraction::showOpenFiles(const OpenFileRequest& request) {
     const auto filter = ToQt(request.filterDescription);
     QStringList paths;
     if (request.multiSelect) {

@@ -16,7 +16,7 @@ class QtInteraction : public UserInteraction {
     std::optional<std::string> askText(const std::string& prompt, const std::string& title,
                                        const std::string& proposal) override;
     bool askYesNo(const std::string& text, const std::string& title) override;
-    std::string showOpenFiles(const OpenFileRequest& request) override;
+    std::vector<std::string> showOpenFiles(const OpenFileRequest& request) override;
     std::optional<std::int32_t> chooseColor(std::int32_t initial) override;
     std::string browseForFolder(const std::string& prompt, const std::string& startFolder) override;
     void openAddress(const std::string& address) override;
@@ -35,9 +35,9 @@ class QtInteraction : public UserInteraction {
     QElapsedTimer sinceYield_;
 };
 
-// The folder-and-names form of an open-file result: one path alone, or the
-// folder followed by each name, all separated by NUL characters. Throws
-// SelectionTooLarge when it would exceed maxLength characters.
-std::string OpenFileResult(const QStringList& paths, std::size_t maxLength);
+// The chosen files' full paths in the platform's separators. Throws
+// SelectionTooLarge when the dialog's buffer form of them would exceed
+// maxLength characters.
+std::vector<std::string> OpenFileResult(const QStringList& paths, std::size_t maxLength);
 
 }  // namespace tessaline::desktop

@@ -3,8 +3,6 @@
 #include <vector>
 
 #include "base/guarded_routine.h"
-#include "base/path_helpers.h"
-#include "base/text_split.h"
 #include "platform/file_queries.h"
 
 namespace tessaline {
@@ -26,7 +24,7 @@ void AddFilesByDialog::run() {
     GuardedRoutine routine(form_.services.reporter, location::kAddTextFiles);
     const OpenFileRequest request{std::string(kOpenFilesTitle), std::string(kTextFilesFilter),
                                   "*.txt", true, kOpenFilesMaxResult};
-    std::string chosen;
+    std::vector<std::string> chosen;
     bool tooMany = false;
     routine.step(100, [&] {
         try {
@@ -42,17 +40,13 @@ void AddFilesByDialog::run() {
     if (chosen.empty()) {
         return;
     }
-    const auto parts = SplitAt(chosen, '\0');
-    if (parts.size() == 1) {
-        routine.step(108, [&] { offer(parts[0]); });
+    if (chosen.size() == 1) {
+        routine.step(108, [&] { offer(chosen.front()); });
         return;
     }
-    const auto style = NativePathStyle();
-    for (std::size_t i = 1; i < parts.size(); ++i) {
+    for (const auto& path : chosen) {
         routine.step(112, [&] { form_.services.ui.yieldToEventLoop(); });
-        routine.step(114, [&] {
-            offer(CollapseDoubledSeparators(parts[0] + PathSeparator(style) + parts[i], style));
-        });
+        routine.step(114, [&] { offer(path); });
     }
 }
 

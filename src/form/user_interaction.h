@@ -40,9 +40,8 @@ class UserInteraction {
                                                const std::string& proposal) = 0;
     // A modal question with Yes and No; true for Yes.
     virtual bool askYesNo(const std::string& text, const std::string& title) = 0;
-    // Empty text for a cancel; one full path for a single file; otherwise
-    // the folder, then each name, separated by NUL characters.
-    virtual std::string showOpenFiles(const OpenFileRequest& request) = 0;
+    // The full path of every chosen file; none for a cancel.
+    virtual std::vector<std::string> showOpenFiles(const OpenFileRequest& request) = 0;
     // The chosen colour, or nothing when cancelled. Colours are packed with red in the low byte.
     virtual std::optional<std::int32_t> chooseColor(std::int32_t initial) = 0;
     // The chosen folder, or empty text when cancelled.

@@ -49,7 +49,7 @@ class ScriptedInteraction final : public QtInteraction {
     void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override {
         shown.push_back({text, title, icon});
     }
-    std::string showOpenFiles(const OpenFileRequest& request) override {
+    std::vector<std::string> showOpenFiles(const OpenFileRequest& request) override {
         return OpenFileResult(chosenFiles, request.maxResultLength);
     }
     std::optional<std::int32_t> chooseColor(std::int32_t) override { return chosenColor; }
@@ -320,11 +320,19 @@ TEST(QtSettingsStoreTest, AnyTextComesBackUnchangedAfterARestart) {
 }
 
 TEST(OpenFileResultTest, OneOrSeveralFilesAndTheSizeLimit) {
-    EXPECT_EQ(OpenFileResult({}, 30000), "");
-    EXPECT_EQ(OpenFileResult({"/data/a.txt"}, 30000), "/data/a.txt");
-    EXPECT_EQ(OpenFileResult({"/data/a.txt", "/data/b.txt"}, 30000),
-              std::string("/data\0a.txt\0b.txt", 17));
-    EXPECT_EQ(OpenFileResult({"/a.txt", "/b.txt"}, 30000), std::string("/\0a.txt\0b.txt", 13));
+    using Paths = std::vector<std::string>;
+    EXPECT_EQ(OpenFileResult({}, 30000), Paths{});
+    EXPECT_EQ(OpenFileResult({"/data/a.txt"}, 30000), Paths{"/data/a.txt"});
+    EXPECT_EQ(OpenFileResult({"/data/a.txt", "/other/b.txt"}, 30000),
+              (Paths{"/data/a.txt", "/other/b.txt"}))
+        << "each file keeps its own folder";
+    // 2,600 names of 10 characters fit in 28,603 characters, though in UTF-8
+    // they would take 31,203 bytes.
+    QStringList accented;
+    for (int i = 0; i < 2600; ++i) {
+        accented << QStringLiteral("/d/\u00e9%1.txt").arg(i, 5, 10, QChar(u'0'));
+    }
+    EXPECT_NO_THROW(OpenFileResult(accented, 30000));
     QStringList many;
     for (int i = 0; i < 3000; ++i) {
         many << QStringLiteral("/data/file-%1.txt").arg(i);

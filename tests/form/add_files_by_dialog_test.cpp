@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "form/open_file_buffer.h"
 #include "support/form_fixture.h"
 
 namespace tessaline {
@@ -10,13 +11,6 @@ namespace {
 
 class AddFilesByDialogTest : public test::FormFixture {
   protected:
-    std::string nulJoined(const std::vector<std::string>& parts) {
-        std::string text;
-        for (const auto& p : parts) {
-            text += (text.empty() ? "" : std::string(1, '\0')) + p;
-        }
-        return text;
-    }
     std::vector<std::string> texts() const { return form.rows().texts(); }
 };
 
@@ -35,17 +29,16 @@ TEST_F(AddFilesByDialogTest, DialogIsAskedForTextFilesWithSeveralAllowed) {
 
 TEST_F(AddFilesByDialogTest, OneChosenFileIsAddedUnchangedEveryTime) {
     const auto a = folder.write("a.txt", "x");
-    ui.openFilesAnswer = a;
+    ui.openFilesAnswer = {a};
     form.addTextFiles();
     form.addTextFiles();
     EXPECT_EQ(texts(), (std::vector<std::string>{a, a}));
 }
 
-TEST_F(AddFilesByDialogTest, SeveralFilesJoinTheirFolderWithoutDoubledSeparators) {
-    const auto a = folder.write("a.txt", "x");
-    const auto c = folder.write("c.txt", "x");
-    const auto dir = folder.path().string();
-    ui.openFilesAnswer = nulJoined({dir + test::Native("/"), "a.txt", "missing.txt", "c.txt"});
+TEST_F(AddFilesByDialogTest, SeveralFilesFromAnyFoldersAreAddedAsChosen) {
+    const auto a = folder.write("one/a.txt", "x");
+    const auto c = folder.write("two/c.txt", "x");
+    ui.openFilesAnswer = {a, folder.file("missing.txt"), c};
     form.addTextFiles();
     EXPECT_EQ(texts(), (std::vector<std::string>{a, c}));
     ASSERT_EQ(ui.messages.size(), 1u);
@@ -58,7 +51,7 @@ TEST_F(AddFilesByDialogTest, SeveralFilesJoinTheirFolderWithoutDoubledSeparators
 }
 
 TEST_F(AddFilesByDialogTest, SingleUnqueryablePathIsRefusedWithAMessage) {
-    ui.openFilesAnswer = folder.file("typed-name.txt");
+    ui.openFilesAnswer = {folder.file("typed-name.txt")};
     form.addTextFiles();
     EXPECT_TRUE(texts().empty());
     ASSERT_EQ(ui.messages.size(), 1u);
@@ -79,10 +72,31 @@ TEST_F(AddFilesByDialogTest, OverfullSelectionAddsNothing) {
 TEST_F(AddFilesByDialogTest, ClearingTheListMidwayKeepsAddingTheRest) {
     const auto a = folder.write("a.txt", "x");
     const auto b = folder.write("b.txt", "x");
-    ui.openFilesAnswer = nulJoined({folder.path().string(), "a.txt", "b.txt"});
+    ui.openFilesAnswer = {a, b};
     ui.onYield = {[] {}, [&] { form.clearList(); }};
     form.addTextFiles();
     EXPECT_EQ(texts(), std::vector<std::string>{b});
+}
+
+TEST(OpenFileBufferTest, OnePathOrAFolderAndNamesBecomeFullPaths) {
+    const std::string folder = test::Native("/data");
+    EXPECT_TRUE(PathsFromOpenFileBuffer("").empty());
+    EXPECT_EQ(PathsFromOpenFileBuffer(folder + test::Native("/a.txt")),
+              std::vector<std::string>{folder + test::Native("/a.txt")});
+    const auto joined = folder + std::string(1, '\0') + "a.txt" + std::string(1, '\0') + "b.txt";
+    const std::vector<std::string> both = {folder + test::Native("/a.txt"),
+                                           folder + test::Native("/b.txt")};
+    EXPECT_EQ(PathsFromOpenFileBuffer(joined), both);
+    const auto slashed = folder + test::Native("/") + std::string(1, '\0') + "a.txt" +
+                         std::string(1, '\0') + "b.txt";
+    EXPECT_EQ(PathsFromOpenFileBuffer(slashed), both) << "no doubled separator";
+}
+
+TEST(OpenFileBufferTest, LengthCountsCharactersOfTheBufferForm) {
+    EXPECT_EQ(OpenFileBufferLength({U"/d/a.txt"}), 8u);
+    EXPECT_EQ(OpenFileBufferLength({U"/d/a.txt", U"/d/bb.txt"}), 3u + 6u + 7u);
+    EXPECT_EQ(OpenFileBufferLength({U"/\u00e9/\u00e9.txt", U"/x/b.txt"}), 3u + 6u + 6u)
+        << "a letter is one character however many bytes it takes";
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ class ScriptedUi final : public UserInteraction {
         questions.push_back(text);
         return yesNoAnswer;
     }
-    std::string showOpenFiles(const OpenFileRequest& request) override {
+    std::vector<std::string> showOpenFiles(const OpenFileRequest& request) override {
         openRequests.push_back(request);
         if (openFilesTooMany) {
             throw SelectionTooLarge();
@@ -76,7 +76,7 @@ class ScriptedUi final : public UserInteraction {
     std::vector<std::string> questions;
     bool yesNoAnswer = false;
     std::vector<OpenFileRequest> openRequests;
-    std::string openFilesAnswer;
+    std::vector<std::string> openFilesAnswer;
     bool openFilesTooMany = false;
     std::vector<std::int32_t> colorStarts;
     std::optional<std::int32_t> colorAnswer;
