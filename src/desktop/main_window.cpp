@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "desktop/caption_progress_bar.h"
 #include "desktop/file_list_view.h"
 #include "desktop/hover_watcher.h"
 #include "desktop/packed_color.h"
@@ -28,11 +29,6 @@
 namespace tessaline::desktop {
 
 namespace {
-
-// A progress bar shows its format text with % as a placeholder sign.
-QString ProgressFormat(const std::string& caption) {
-    return ToQt(caption).replace(QChar(u'%'), QStringLiteral("%%"));
-}
 
 void SetTextIfDifferent(QLineEdit* edit, const std::string& text) {
     const auto wanted = ToQt(text);
@@ -189,7 +185,7 @@ void MainWindow::refreshProgress() {
     progressPending_ = false;
     progressShown_.start();
     widgets_->progress->setValue(form_->state().progressValue);
-    widgets_->progress->setFormat(ProgressFormat(form_->state().progressCaption));
+    widgets_->progress->setCaption(ToQt(form_->state().progressCaption));
 }
 
 void MainWindow::refreshPointers() {
@@ -229,7 +225,11 @@ void MainWindow::rowsAppended(std::size_t, std::size_t) {
 }
 
 void MainWindow::rowsRemoved(std::size_t first, std::size_t count) {
+    // The view moves its current row by its own rule while rows go; the
+    // form's selection, shown right after, is the one that counts.
+    refreshing_ = true;
     model_->rowsRemoved(first, count);
+    refreshing_ = false;
 }
 
 void MainWindow::rowChanged(std::size_t index) {

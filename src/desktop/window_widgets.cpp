@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "desktop/caption_progress_bar.h"
 #include "desktop/file_list_view.h"
 #include "desktop/qt_text.h"
 
@@ -22,7 +23,7 @@ WindowWidgets::WindowWidgets(QWidget* window, FileListView* listView) : list(lis
     loadSamples = as<QPushButton>(Control::PushButton5);
     clearList = as<QPushButton>(Control::PushButton3);
     start = as<QPushButton>(Control::PushButton7);
-    progress = as<QProgressBar>(Control::ProgressBar1);
+    progress = as<CaptionProgressBar>(Control::ProgressBar1);
     textMode = as<QRadioButton>(Control::Option1);
     tableMode = as<QRadioButton>(Control::Option2);
     separator = as<QLineEdit>(Control::Text3);
@@ -85,7 +86,7 @@ QWidget* WindowWidgets::make(const ControlPlacement& placement, QWidget* window)
             widget = new QPushButton(caption, parent);
             break;
         case ControlKind::ProgressBar: {
-            auto* bar = new QProgressBar(parent);
+            auto* bar = new CaptionProgressBar(parent);
             bar->setRange(0, 100);
             bar->setAlignment(Qt::AlignCenter);
             bar->setTextVisible(true);

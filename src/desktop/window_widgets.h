@@ -9,13 +9,13 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QWidget;
 
 namespace tessaline::desktop {
 
+class CaptionProgressBar;
 class FileListView;
 
 // A twip rectangle of the layout in pixels.
@@ -39,7 +39,7 @@ struct WindowWidgets {
     QPushButton* loadSamples = nullptr;
     QPushButton* clearList = nullptr;
     QPushButton* start = nullptr;
-    QProgressBar* progress = nullptr;
+    CaptionProgressBar* progress = nullptr;
     QRadioButton* textMode = nullptr;
     QRadioButton* tableMode = nullptr;
     QLineEdit* separator = nullptr;

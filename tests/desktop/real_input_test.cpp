@@ -1,0 +1,177 @@
+// The window driven as a person drives it: real mouse moves, clicks and keys
+// delivered to the window's own widgets.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QProgressBar>
+#include <QTest>
+#include <QTreeView>
+
+#include <string>
+#include <vector>
+
+#include "desktop/window_fixture.h"
+#include "form/window_layout.h"
+
+namespace tessaline::desktop {
+namespace {
+
+QWidget* Widget(QWidget& window, const ControlPlacement& placement) {
+    auto* widget = window.findChild<QWidget*>(
+        QString::fromUtf8(placement.name.data(), static_cast<qsizetype>(placement.name.size())));
+    EXPECT_NE(widget, nullptr) << placement.name;
+    return widget;
+}
+
+// A point of the widget that no child covers, so the move is the widget's own.
+QPoint OwnPoint(QWidget* widget) {
+    for (int y = 2; y < widget->height(); y += 2) {
+        for (int x = 2; x < widget->width(); x += 2) {
+            if (widget->childAt(x, y) == nullptr) {
+                return {x, y};
+            }
+        }
+    }
+    return widget->rect().center();
+}
+
+class RealInputTest : public MainWindowTest {
+  protected:
+    void moveOnto(QWidget* widget) {
+        // A first move elsewhere, so that the next one is a real move.
+        QTest::mouseMove(widget, OwnPoint(widget) + QPoint(1, 0));
+        QTest::mouseMove(widget, OwnPoint(widget));
+        QApplication::processEvents();
+    }
+
+    PointerShape pointer() const { return window->form().state().pointer; }
+
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(RealInputTest, MovesSetThePointerAsTheHoverTableSays) {
+    window = start();
+    auto* background = window.get();
+    for (const auto& placement : kWindowLayout) {
+        auto* widget = Widget(*window, placement);
+        for (const bool fromHand : {true, false}) {
+            // Start from the hand, then from the arrow, to see what a move changes.
+            if (fromHand) {
+                moveOnto(Widget(*window, PlacementOf(Control::PushButton7)));
+            } else {
+                QTest::mouseMove(background, QPoint(2, 2));
+                QTest::mouseMove(background, QPoint(3, 2));
+            }
+            const auto before = pointer();
+            ASSERT_EQ(before, fromHand ? PointerShape::Custom : PointerShape::Default);
+            moveOnto(widget);
+            const auto expected = placement.hover == Hover::Hand    ? PointerShape::Custom
+                                  : placement.hover == Hover::Arrow ? PointerShape::Default
+                                                                    : before;
+            EXPECT_EQ(pointer(), expected) << placement.name << (fromHand ? " from the hand" : "");
+            EXPECT_EQ(window->cursor().shape(),
+                      expected == PointerShape::Custom ? Qt::PointingHandCursor : Qt::ArrowCursor)
+                << placement.name;
+        }
+    }
+}
+
+class RowRemovalTest : public RealInputTest {
+  protected:
+    void fill() {
+        window = start();
+        list = findList();
+        for (const char* row : {"A", "B", "C", "D", "E"}) {
+            window->form().rows().append(row);
+        }
+        QApplication::processEvents();
+    }
+    QTreeView* findList() { return window->findChild<QTreeView*>(QStringLiteral("ListView1")); }
+
+    void clickRow(int row) {
+        const auto rect = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        QApplication::processEvents();
+    }
+    void removeWith(bool doubleClick, int row) {
+        if (doubleClick) {
+            const auto rect = list->visualRect(list->model()->index(row, 0));
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        } else {
+            QTest::keyClick(list, Qt::Key_Delete);
+        }
+        QApplication::processEvents();
+    }
+    std::string rows() const {
+        std::string text;
+        for (const auto& row : window->form().rows().texts()) {
+            text += row;
+        }
+        return text;
+    }
+    // The row the user sees highlighted, and the form's selection, which must agree.
+    std::string highlighted() const {
+        const auto current = list->currentIndex();
+        const auto selected = window->form().rows().selected();
+        EXPECT_EQ(current.isValid() && list->selectionModel()->isSelected(current),
+                  selected.has_value());
+        if (!selected) {
+            return "";
+        }
+        EXPECT_EQ(current.row(), static_cast<int>(*selected));
+        return window->form().rows().text(*selected);
+    }
+
+    QTreeView* list = nullptr;
+};
+
+TEST_F(RowRemovalTest, TheRowAfterTheRemovedOneIsSelectedAndRemovesNext) {
+    struct Case {
+        int clicked;
+        std::string after;
+        std::string selected;
+        std::string afterSecond;
+    };
+    const std::vector<Case> cases = {
+        {1, "ACDE", "C", "ADE"},  // B, then the C that took its place
+        {0, "BCDE", "B", "CDE"},  // the first row
+        {3, "ABCE", "E", "ABC"},  // the next-to-last row
+        {4, "ABCD", "D", "ABC"},  // the last row: the new last row is selected
+    };
+    for (const bool doubleClick : {false, true}) {
+        for (const auto& c : cases) {
+            fill();
+            clickRow(c.clicked);
+            ASSERT_EQ(highlighted(), std::string(1, static_cast<char>('A' + c.clicked)));
+            removeWith(doubleClick, c.clicked);
+            EXPECT_EQ(rows(), c.after) << (doubleClick ? "double-click " : "Delete ") << c.clicked;
+            EXPECT_EQ(highlighted(), c.selected) << c.clicked;
+            const auto next = static_cast<int>(*window->form().rows().selected());
+            removeWith(doubleClick, next);
+            EXPECT_EQ(rows(), c.afterSecond) << c.clicked;
+        }
+    }
+}
+
+TEST_F(RealInputTest, ProgressCaptionShowsPercentSignsAsTheyAre) {
+    window = start();
+    for (const char* name : {"100% sure.txt", "50%p%v%m.txt"}) {
+        const auto input = home.write(name, "x\n");
+        window->form().clearList();
+        window->form().rows().append(input);
+        std::vector<QString> shown;
+        auto* bar = window->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+        ui->onYield = [&] {
+            // The bar redraws at most once a frame.
+            QTest::qWaitFor([&] { return bar->text() != QStringLiteral("Progress Bar"); }, 1000);
+            shown.push_back(bar->text());
+        };
+        QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("PushButton7")),
+                          Qt::LeftButton);
+        ui->onYield = nullptr;
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), QStringLiteral("Processing: ") + QString::fromUtf8(name));
+    }
+}
+
+}  // namespace
+}  // namespace tessaline::desktop
