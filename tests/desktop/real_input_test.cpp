@@ -162,7 +162,8 @@ TEST_F(RealInputTest, ProgressCaptionShowsPercentSignsAsTheyAre) {
         auto* bar = window->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
         ui->onYield = [&] {
             // The bar redraws at most once a frame.
-            QTest::qWaitFor([&] { return bar->text() != QStringLiteral("Progress Bar"); }, 1000);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return bar->text() != QStringLiteral("Progress Bar"); }, 1000));
             shown.push_back(bar->text());
         };
         QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("PushButton7")),
