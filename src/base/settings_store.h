@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,12 @@ namespace tessaline {
 inline constexpr std::string_view kSettingsApplication = "Marrowind";
 inline constexpr std::string_view kSettingsSection = "Tessaline";
 
+// Why a store cannot keep what is written to it.
+struct SettingsFailure {
+    std::string where;
+    std::string reason;
+};
+
 // The per-user store of remembered choices. Every value is text; a key never
 // written reads as the given default, an empty stored text reads as empty.
 class SettingsStore {
@@ -16,6 +23,8 @@ class SettingsStore {
     virtual ~SettingsStore() = default;
     virtual std::string read(std::string_view key, std::string_view fallback) const = 0;
     virtual void write(std::string_view key, std::string_view text) = 0;
+    // Set once the store has found it cannot be read or written.
+    virtual std::optional<SettingsFailure> failure() const { return std::nullopt; }
 };
 
 // A store that lives only as long as the object; for tests and scripts.

@@ -20,7 +20,7 @@ std::optional<Utf8Character> DecodeUtf8(std::string_view text, std::size_t pos);
 // continuation bytes after it. At least 1, whatever the bytes are.
 std::size_t Utf8SpanAt(std::string_view text, std::size_t pos);
 
-// Appends a code point below U+0800 in UTF-8.
+// Appends a code point in UTF-8.
 void AppendUtf8(std::string& out, char32_t code);
 
 // The single-byte codes of a text made only of U+0000 to U+00FF; nothing for

@@ -12,7 +12,9 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QUrl>
 #include <cerrno>
 #include <system_error>
@@ -22,6 +24,35 @@
 #include "form/open_file_buffer.h"
 
 namespace tessaline::desktop {
+
+namespace {
+
+// Qt only warns about a style sheet it cannot parse, when a widget first
+// uses it: try it on a widget of its own and listen for that warning.
+QtMessageHandler gEarlierHandler = nullptr;
+bool gParseFailed = false;
+
+void NoteParseFailure(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text.contains(QStringLiteral("Could not parse"))) {
+        gParseFailed = true;
+        return;
+    }
+    gEarlierHandler(type, context, text);
+}
+
+bool StyleSheetParses(const QString& sheet) {
+    gParseFailed = false;
+    gEarlierHandler = qInstallMessageHandler(NoteParseFailure);
+    {
+        QWidget probe;
+        probe.setStyleSheet(sheet);
+        probe.ensurePolished();
+    }
+    qInstallMessageHandler(gEarlierHandler);
+    return !gParseFailed;
+}
+
+}  // namespace
 
 std::vector<std::string> OpenFileResult(const QStringList& paths, std::size_t maxLength) {
     std::vector<std::u32string> characters;
@@ -104,8 +135,17 @@ void QtInteraction::openFolder(const std::string& path) {
 
 std::vector<std::string> QtInteraction::screenFonts() {
     std::vector<std::string> fonts;
-    for (const auto& family : QFontDatabase::families()) {
-        fonts.push_back(FromQt(family));
+    QSet<QString> seen;
+    for (const auto& listed : QFontDatabase::families()) {
+        // A family several foundries make is listed as "Family [foundry]";
+        // a page names the family alone.
+        const auto bracket = listed.lastIndexOf(QStringLiteral(" ["));
+        const auto family =
+            bracket > 0 && listed.endsWith(QChar(u']')) ? listed.left(bracket) : listed;
+        if (!seen.contains(family)) {
+            seen.insert(family);
+            fonts.push_back(FromQt(family));
+        }
     }
     return fonts;
 }
@@ -120,7 +160,16 @@ void QtInteraction::applySkin(const std::string& skinFile) {
     QPalette face = owner_->palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     owner_->setPalette(face);
+    if (!StyleSheetParses(sheet)) {
+        throw std::runtime_error("The skin file is not a style sheet that can be read");
+    }
     owner_->setStyleSheet(sheet);
+}
+
+void QtInteraction::loadPointerPicture(const std::string& file) {
+    if (QPixmap(ToQt(file)).isNull()) {
+        throw InvalidPicture();
+    }
 }
 
 int QtInteraction::pointerScreenY() {

@@ -23,6 +23,7 @@ class QtInteraction : public UserInteraction {
     void openFolder(const std::string& path) override;
     std::vector<std::string> screenFonts() override;
     void applySkin(const std::string& skinFile) override;
+    void loadPointerPicture(const std::string& file) override;
     int pointerScreenY() override;
     double randomFraction() override;
     void yieldToEventLoop() override;

@@ -1,6 +1,7 @@
 #include "desktop/window_widgets.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,6 +73,8 @@ QWidget* WindowWidgets::make(const ControlPlacement& placement, QWidget* window)
             auto* combo = new QComboBox(parent);
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
+            // A name typed exactly is kept exactly, not completed in another case.
+            combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
             widget = combo;
             break;
         }

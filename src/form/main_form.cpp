@@ -5,7 +5,8 @@ namespace tessaline {
 MainForm::MainForm(SettingsStore& settings, UserInteraction& ui, FormObserver& observer,
                    platform::FileSystem& fs, MainFormSetup setup)
     : messageBoxes_(ui),
-      context_(FormServices{settings, ui, setup.reporter ? *setup.reporter : messageBoxes_,
+      settings_(settings, ui, context_.state.applicationTitle),
+      context_(FormServices{settings_, ui, setup.reporter ? *setup.reporter : messageBoxes_,
                             observer, fs}),
       options_(context_),
       samples_(context_, setup.programFolder),

@@ -9,6 +9,7 @@
 #include "form/option_handlers.h"
 #include "form/sample_files.h"
 #include "form/start_up.h"
+#include "form/watched_settings.h"
 #include "form/window_layout.h"
 
 namespace tessaline {
@@ -55,6 +56,8 @@ class MainForm {
 
   private:
     MessageBoxReporter messageBoxes_;
+    // Reads the title from the state of context_, made right after it.
+    WatchedSettings settings_;
     FormContext context_;
     OptionHandlers options_;
     SampleFiles samples_;

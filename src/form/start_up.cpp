@@ -3,6 +3,7 @@
 #include "base/path_helpers.h"
 #include "base/settings_catalogue.h"
 #include "base/value_readers.h"
+#include "filelist/walk_rules.h"
 #include "form/application_title.h"
 #include "form/home_page.h"
 #include "platform/file_queries.h"
@@ -26,7 +27,9 @@ void StartUp::run() {
     GuardedRoutine routine(form_.services.reporter, location::kFormLoad);
     auto& fs = form_.services.fs;
     routine.step(100, [&] {
-        if (const auto skin = programFile("x/o.cjs"); fs.pathExists(skin)) {
+        // Only a regular file is opened: a pipe or device there must not block
+        // the start, and a folder counts as no skin.
+        if (const auto skin = programFile("x/o.cjs"); FileExistsStrict(skin, fs)) {
             form_.services.ui.applySkin(skin);
         }
     });
@@ -36,9 +39,12 @@ void StartUp::run() {
     });
     const auto hand = programFile("HAND-M.CUR");
     bool hasHand = false;
-    routine.step(104, [&] { hasHand = PathExists(hand, fs); });
+    routine.step(104, [&] { hasHand = FileExistsStrict(hand, fs); });
     if (hasHand) {
-        routine.step(106, [&] { form_.state.handCursorFile = hand; });
+        routine.step(106, [&] {
+            form_.services.ui.loadPointerPicture(hand);
+            form_.state.handCursorFile = hand;
+        });
     }
     form_.state.dragCursorFile = programFile("drag.ico");
     routine.step(108, [&] { OpenHomePageAtRandom(form_.services.ui); });

@@ -21,6 +21,12 @@ struct OpenFileRequest {
     std::size_t maxResultLength = 0;
 };
 
+// A file that should hold a picture holds none the platform can show.
+class InvalidPicture : public std::runtime_error {
+  public:
+    InvalidPicture() : std::runtime_error("Invalid picture") {}
+};
+
 // The chosen names do not fit into the dialog's result.
 class SelectionTooLarge : public std::runtime_error {
   public:
@@ -50,8 +56,11 @@ class UserInteraction {
     virtual void openAddress(const std::string& address) = 0;
     virtual void openFolder(const std::string& path) = 0;
     virtual std::vector<std::string> screenFonts() = 0;
-    // Gives the window the look described by the skin file.
+    // Gives the window the look described by the skin file; throws when the
+    // file cannot be read or does not parse.
     virtual void applySkin(const std::string& skinFile) = 0;
+    // Loads a pointer picture for later use; throws when the file holds none.
+    virtual void loadPointerPicture(const std::string& file) = 0;
     // The pointer's height on the screen in pixels, from the top edge.
     virtual int pointerScreenY() = 0;
     // A random value in [0, 1).

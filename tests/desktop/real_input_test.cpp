@@ -2,6 +2,8 @@
 // delivered to the window's own widgets.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QTest>
 #include <QTreeView>
@@ -172,6 +174,30 @@ TEST_F(RealInputTest, ProgressCaptionShowsPercentSignsAsTheyAre) {
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.front(), QStringLiteral("Processing: ") + QString::fromUtf8(name));
     }
+}
+
+TEST_F(RealInputTest, FontListHoldsFamiliesAsUsersKnowThemAndTypedNamesAreKept) {
+    window = start();
+    auto* faces = window->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    ASSERT_GT(faces->count(), 0);
+    QStringList families;
+    for (int i = 0; i < faces->count(); ++i) {
+        families << faces->itemText(i);
+        EXPECT_FALSE(faces->itemText(i).endsWith(QChar(u']'))) << faces->itemText(i).toStdString();
+    }
+    EXPECT_EQ(families.removeDuplicates(), 0);
+    // The URW fonts come from two foundries here, so Qt lists them with a suffix.
+    if (!families.contains(QStringLiteral("Nimbus Sans"))) {
+        GTEST_SKIP() << "fonts-urw-base35 is not installed";
+    }
+    auto* edit = faces->lineEdit();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QStringLiteral("Nimbus Sans"));
+    QApplication::processEvents();
+    EXPECT_EQ(window->form().options().font().face, "Nimbus Sans");
+    QtSettingsStore stored(QString::fromStdString(home.file("settings.ini")));
+    EXPECT_EQ(stored.read("Font Style", ""), "Nimbus Sans");
 }
 
 }  // namespace

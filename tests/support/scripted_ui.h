@@ -33,6 +33,11 @@ class ScriptedUi final : public UserInteraction {
         return textAnswer;
     }
     void applySkin(const std::string& skinFile) override { skins.push_back(skinFile); }
+    void loadPointerPicture(const std::string& file) override {
+        if (file == brokenPicture) {
+            throw InvalidPicture();
+        }
+    }
     bool askYesNo(const std::string& text, const std::string&) override {
         questions.push_back(text);
         return yesNoAnswer;
@@ -73,6 +78,7 @@ class ScriptedUi final : public UserInteraction {
     std::vector<std::string> textProposals;
     std::optional<std::string> textAnswer;
     std::vector<std::string> skins;
+    std::string brokenPicture;
     std::vector<std::string> questions;
     bool yesNoAnswer = false;
     std::vector<OpenFileRequest> openRequests;

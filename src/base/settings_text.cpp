@@ -1,0 +1,215 @@
+#include "base/settings_text.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/text_split.h"
+#include "base/utf8.h"
+
+namespace tessaline {
+
+namespace {
+
+constexpr std::string_view kGeneral = "General";
+constexpr char kHex[] = "0123456789ABCDEF";
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (IsBlank(text.back()) || text.back() == '\r')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    const int lower = std::tolower(static_cast<unsigned char>(c));
+    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
+// Key escapes: %XX for a byte, %UXXXX for a character.
+std::string DecodeKey(std::string_view key) {
+    std::string out;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (key[i] == '%' && i + 5 < key.size() && key[i + 1] == 'U') {
+            char32_t code = 0;
+            for (std::size_t k = 2; k < 6; ++k) {
+                code = code * 16 + static_cast<char32_t>(std::max(HexValue(key[i + k]), 0));
+            }
+            AppendUtf8(out, code);
+            i += 5;
+        } else if (key[i] == '%' && i + 2 < key.size() && HexValue(key[i + 1]) >= 0 &&
+                   HexValue(key[i + 2]) >= 0) {
+            out += static_cast<char>(HexValue(key[i + 1]) * 16 + HexValue(key[i + 2]));
+            i += 2;
+        } else {
+            out += key[i];
+        }
+    }
+    return out;
+}
+
+// One escape after a backslash, starting at value[i]; returns the index after it.
+std::size_t Unescape(std::string_view value, std::size_t i, std::string& out) {
+    const char c = value[i];
+    switch (c) {
+        case 'a':
+            out += '\a';
+            return i + 1;
+        case 'b':
+            out += '\b';
+            return i + 1;
+        case 'f':
+            out += '\f';
+            return i + 1;
+        case 'n':
+            out += '\n';
+            return i + 1;
+        case 'r':
+            out += '\r';
+            return i + 1;
+        case 't':
+            out += '\t';
+            return i + 1;
+        case 'v':
+            out += '\v';
+            return i + 1;
+        case 'x': {
+            char32_t code = 0;
+            std::size_t j = i + 1;
+            while (j < value.size() && HexValue(value[j]) >= 0) {
+                code = code * 16 + static_cast<char32_t>(HexValue(value[j++]));
+            }
+            AppendUtf8(out, code);
+            return j;
+        }
+        case '0':
+            out += '\0';
+            return i + 1;
+        default:
+            out += c;
+            return i + 1;
+    }
+}
+
+std::string DecodeValue(std::string_view value) {
+    value = Trim(value);
+    if (value.find_first_of("\"\\") == std::string_view::npos) {
+        // A value as a person types it: taken as it stands.
+        std::string plain(value);
+        return plain.rfind("@@", 0) == 0 ? plain.substr(1) : plain;
+    }
+    std::string out;
+    bool quoted = false;
+    for (std::size_t i = 0; i < value.size();) {
+        const char c = value[i];
+        if (c == '"') {
+            quoted = !quoted;
+            ++i;
+        } else if (c == '\\' && i + 1 < value.size()) {
+            i = Unescape(value, i + 1, out);
+        } else if (!quoted && IsBlank(c)) {
+            // Blanks between quoted parts join them; elsewhere they stay.
+            const auto next = value.find_first_not_of(" \t", i);
+            if (next != std::string_view::npos && value[next] != '"') {
+                out.append(value.substr(i, next - i));
+            }
+            i = next == std::string_view::npos ? value.size() : next;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out.rfind("@@", 0) == 0 ? out.substr(1) : out;
+}
+
+std::string EncodeKey(std::string_view key) {
+    std::string out;
+    for (const char c : key) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '_' || c == '-' || c == '.') {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        }
+    }
+    return out;
+}
+
+std::string EncodeValue(std::string_view value) {
+    std::string out = value.rfind('@', 0) == 0 ? "@" : "";
+    bool quote = value.empty() ? false : IsBlank(value.front()) || IsBlank(value.back());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        const auto byte = static_cast<unsigned char>(c);
+        quote = quote || c == ';' || c == ',' || c == '=' || c == '#';
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            // Two hex digits always, and the next character in quotes of
+            // its own when it could be read as a third.
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+            if (i + 1 < value.size() && HexValue(value[i + 1]) >= 0) {
+                out += "\"\"";
+                quote = true;
+            }
+        } else {
+            out += c;
+        }
+    }
+    return quote ? "\"" + out + "\"" : out;
+}
+
+}  // namespace
+
+SettingsValues ParseSettingsText(std::string_view text) {
+    SettingsValues values;
+    std::string section;
+    for (const auto& raw : SplitAt(text, '\n')) {
+        const auto line = Trim(raw);
+        if (line.empty() || line.front() == ';' || line.front() == '#') {
+            continue;
+        }
+        if (line.front() == '[' && line.back() == ']') {
+            const auto name = DecodeKey(line.substr(1, line.size() - 2));
+            section = name == kGeneral ? "" : name + "/";
+            continue;
+        }
+        const auto equals = line.find('=');
+        if (equals == std::string_view::npos) {
+            continue;
+        }
+        values.insert_or_assign(section + DecodeKey(Trim(line.substr(0, equals))),
+                                DecodeValue(line.substr(equals + 1)));
+    }
+    return values;
+}
+
+std::string RenderSettingsText(const SettingsValues& values) {
+    std::string text;
+    text += '[';
+    text += kGeneral;
+    text += "]\n";
+    for (const auto& [key, value] : values) {
+        text += EncodeKey(key);
+        text += '=';
+        text += EncodeValue(value);
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace tessaline

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace tessaline {
+
+using SettingsValues = std::map<std::string, std::string, std::less<>>;
+
+// The settings file's text: "[General]", then one "key=value" line per
+// setting. Reading takes what earlier versions wrote (keys with %XX escapes,
+// values quoted and escaped where needed, "@@" for a leading "@") and what a
+// person writes by hand: an unquoted value is taken as it stands, commas
+// included, with only the blanks around it trimmed; quotes belong to the
+// file, not to the value. Every text written reads back exactly.
+SettingsValues ParseSettingsText(std::string_view text);
+std::string RenderSettingsText(const SettingsValues& values);
+
+}  // namespace tessaline

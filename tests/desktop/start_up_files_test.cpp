@@ -1,0 +1,143 @@
+// The program's own files at start-up as they may really be found: pipes and
+// folders in their place, and files that do not hold what they should.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QSettings>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "desktop/window_fixture.h"
+
+namespace tessaline::desktop {
+namespace {
+
+class StartUpFilesTest : public MainWindowTest {
+  protected:
+    // A window started with its program files in home/program.
+    std::unique_ptr<MainWindow> startFromProgramFolder() {
+        auto window = std::make_unique<MainWindow>(
+            std::make_unique<QtSettingsStore>(QString::fromStdString(home.file("settings.ini"))),
+            [this](QWidget* owner) {
+                auto scripted = std::make_unique<ScriptedInteraction>(owner);
+                ui = scripted.get();
+                return scripted;
+            },
+            QString::fromStdString(home.file("program")));
+        window->load();
+        return window;
+    }
+
+    // The steps of the error reports shown.
+    std::vector<int> reportedSteps() const {
+        std::vector<int> steps;
+        for (const auto& shown : ui->shown) {
+            if (shown.title == "Application Error") {
+                steps.push_back(std::stoi(shown.text.substr(shown.text.find("at line ") + 8)));
+            }
+        }
+        return steps;
+    }
+};
+
+TEST_F(StartUpFilesTest, PipesAndFoldersInPlaceOfTheProgramFilesCountAsAbsent) {
+    std::filesystem::create_directories(home.file("program/x"));
+    ASSERT_EQ(::mkfifo(home.file("program/x/o.cjs").c_str(), 0600), 0);
+    std::filesystem::create_directory(home.file("program/HAND-M.CUR"));
+    auto window = startFromProgramFolder();  // would block for ever on opening the pipe
+    EXPECT_TRUE(reportedSteps().empty());
+    EXPECT_TRUE(window->form().state().handCursorFile.empty());
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(Qt::white)) << "no skin";
+}
+
+TEST_F(StartUpFilesTest, ASkinThatDoesNotParseAndAPictureThatDoesNotLoadAreReported) {
+    home.write("program/x/o.cjs", "QWidget { color: red; {{{ ");
+    home.write("program/HAND-M.CUR", "not a picture");
+    auto window = startFromProgramFolder();
+    EXPECT_EQ(reportedSteps(), (std::vector<int>{100, 106}));
+    EXPECT_TRUE(window->form().state().handCursorFile.empty());
+    EXPECT_EQ(window->form().state().caption, "Tessaline") << "the rest still runs";
+}
+
+TEST_F(StartUpFilesTest, HandEditedSettingsAreReadAsTypedAndKept) {
+    home.write("settings.ini",
+               "[General]\nText3=a,b\nOutput%20Folder=/tmp/a,b/\nFont Style=\"Nimbus, Sans\"\n");
+    auto window = startFromProgramFolder();
+    EXPECT_EQ(window->form().options().separator, "a,b");
+    EXPECT_EQ(window->form().options().outputFolder, "/tmp/a,b/");
+    EXPECT_EQ(window->form().options().font().face, "Nimbus, Sans");
+    window.reset();
+    QtSettingsStore reopened(QString::fromStdString(home.file("settings.ini")));
+    EXPECT_EQ(reopened.read("Text3", ""), "a,b") << "start-up writes back what it read";
+    EXPECT_EQ(reopened.read("Output Folder", ""), "/tmp/a,b/");
+}
+
+TEST_F(StartUpFilesTest, SettingsThatCannotBeKeptAreSaidOnceAndTheWindowStillOpens) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "Not a regular file"},
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+         std::strerror(EISDIR)},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(home.file("settings.ini"));
+        c.make(home.file("settings.ini"));
+        auto window = startFromProgramFolder();  // a pipe would block for ever
+        std::vector<Shown> warnings;
+        for (const auto& shown : ui->shown) {
+            if (shown.icon == MessageIcon::Exclamation) {
+                warnings.push_back(shown);
+            }
+        }
+        ASSERT_EQ(warnings.size(), 1u) << c.what;
+        EXPECT_EQ(warnings[0].title, "Tessaline");
+        EXPECT_EQ(warnings[0].text, "Settings cannot be saved to " + home.file("settings.ini") +
+                                        ": " + c.reason +
+                                        ". Choices made now will not be remembered.");
+        window->form().optionHandlers().changeSeparator(";");
+        EXPECT_EQ(ui->shown.size(), 1u) << "said once";
+        EXPECT_EQ(window->form().options().separator, ";") << "the window works on";
+    }
+}
+
+TEST(QtSettingsStoreFilesTest, FilesEarlierVersionsWroteReadTheSame) {
+    test::TempFolder folder;
+    const auto file = QString::fromStdString(folder.file("earlier.conf"));
+    std::string every;
+    for (char32_t code = 1; code < 0x100; ++code) {
+        every += QString::fromUcs4(&code, 1).toStdString();
+    }
+    const std::vector<std::pair<std::string, std::string>> values = {
+        {"Snapshot", every},
+        {"Text3", ";"},
+        {"Output Folder", "/home/\xc3\xbc/a,b/"},
+        {"Font Style", " x\"y\\ "},
+        {"LastFolder", ""},
+        {"Extension", "@txt"},
+        {"Font Size", "+2"},
+        {"LastFolderDot", "#1=2"},
+    };
+    {
+        QSettings earlier(file, QSettings::IniFormat);
+        for (const auto& [key, value] : values) {
+            earlier.setValue(QString::fromStdString(key), QString::fromStdString(value));
+        }
+    }
+    QtSettingsStore store(file);
+    for (const auto& [key, value] : values) {
+        EXPECT_EQ(store.read(key, "<absent>"), value) << key;
+    }
+    EXPECT_FALSE(store.failure().has_value());
+}
+
+}  // namespace
+}  // namespace tessaline::desktop
