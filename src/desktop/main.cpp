@@ -1,8 +1,22 @@
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "desktop/main_window.h"
 #include "desktop/qt_settings_store.h"
+
+namespace {
+
+// Puts the window, frame and title bar included, in the middle of its screen.
+void Centre(QWidget& window) {
+    if (const auto* screen = QApplication::primaryScreen()) {
+        auto frame = window.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -12,13 +26,11 @@ int main(int argc, char** argv) {
     using namespace tessaline::desktop;
     auto settings = std::make_unique<QtSettingsStore>();
     MainWindow window(std::move(settings));
-    // Centred on the screen it opens on, before start-up may show a message over it.
-    if (const auto* screen = QApplication::primaryScreen()) {
-        auto frame = window.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window.move(frame.topLeft());
-    }
+    // Centred before start-up, so that its messages show in the middle, and
+    // again once the window manager has put its frame around it.
+    Centre(window);
     window.load();
     window.show();
+    QTimer::singleShot(100, &window, [&window] { Centre(window); });
     return QApplication::exec();
 }

@@ -18,6 +18,7 @@
 #include "desktop/caption_progress_bar.h"
 #include "desktop/file_list_view.h"
 #include "desktop/hover_watcher.h"
+#include "desktop/option_pair_keys.h"
 #include "desktop/packed_color.h"
 #include "desktop/pointer_cursor.h"
 #include "desktop/program_icon.h"
@@ -79,6 +80,8 @@ MainWindow::MainWindow(std::unique_ptr<QtSettingsStore> settings,
     connectOptions();
     setMouseTracking(true);
     new HoverWatcher(*form_, *widgets_, this);
+    new OptionPairKeys(widgets_->tableMode, widgets_->textMode, this);
+    new OptionPairKeys(widgets_->saveToFolder, widgets_->saveBeside, this);
     refreshOptions();
     refreshProgress();
 }

@@ -89,7 +89,7 @@ std::optional<std::string> QtInteraction::askText(const std::string& prompt,
 }
 
 bool QtInteraction::askYesNo(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::Question, ToQt(title), MessageText(text),
+    QMessageBox box(QMessageBox::NoIcon, ToQt(title), MessageText(text),
                     QMessageBox::Yes | QMessageBox::No, owner_);
     box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;

@@ -21,7 +21,10 @@ std::string GetDesktopFolder(platform::FileSystem& fs, PathStyle style) {
         throw std::system_error(std::make_error_code(std::errc::invalid_argument),
                                 "no Desktop folder");
     }
-    *folder += PathSeparator(style);
+    // A home of "/" or "/home/u/" already ends with its separator.
+    if (folder->empty() || folder->back() != PathSeparator(style)) {
+        *folder += PathSeparator(style);
+    }
     return *folder;
 }
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeView>
 
@@ -174,6 +175,32 @@ TEST_F(RealInputTest, ProgressCaptionShowsPercentSignsAsTheyAre) {
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.front(), QStringLiteral("Processing: ") + QString::fromUtf8(name));
     }
+}
+
+TEST_F(RealInputTest, ArrowKeysMoveTheSelectionWithinEachPairOfOptionButtons) {
+    window = start();
+    const auto button = [&](const char* name) {
+        return window->findChild<QRadioButton*>(QString::fromLatin1(name));
+    };
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* table = button("Option2");
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Down);
+    EXPECT_TRUE(button("Option1")->isChecked());
+    EXPECT_FALSE(table->isChecked());
+    EXPECT_TRUE(window->form().options().textMode);
+    EXPECT_TRUE(button("Option1")->hasFocus());
+    QTest::keyClick(button("Option1"), Qt::Key_Up);
+    EXPECT_TRUE(window->form().options().tableMode);
+
+    auto* folder = button("Option3");
+    folder->setFocus();
+    QTest::keyClick(folder, Qt::Key_Right);
+    EXPECT_TRUE(window->form().options().saveBesideInput);
+    QtSettingsStore stored(QString::fromStdString(home.file("settings.ini")));
+    EXPECT_EQ(stored.read("Option4", ""), "True");
+    EXPECT_EQ(stored.read("Option2", ""), "True");
 }
 
 TEST_F(RealInputTest, FontListHoldsFamiliesAsUsersKnowThemAndTypedNamesAreKept) {

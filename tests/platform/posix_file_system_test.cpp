@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/file_queries.h"
 #include "platform/file_system.h"
 #include "support/temp_folder.h"
 
@@ -123,6 +124,30 @@ TEST(PosixFileSystemTest, DesktopIsTheXdgFolderElseDesktopElseHome) {
     EXPECT_EQ(fs.desktopFolder(), home.file("Desktop")) << "a configured folder must exist";
     std::filesystem::create_directory(home.file("Schreibtisch"));
     EXPECT_EQ(fs.desktopFolder(), home.file("Schreibtisch"));
+}
+
+TEST(PosixFileSystemTest, DesktopFolderEndsWithOneSeparatorWhateverTheHome) {
+    TempFolder home;
+    for (const auto& given : {home.path().string(), home.path().string() + "/"}) {
+        const ScopedEnv homeEnv("HOME", given);
+        const ScopedEnv configEnv("XDG_CONFIG_HOME", std::nullopt);
+        EXPECT_EQ(GetDesktopFolder(NativeFileSystem()), home.path().string() + "/") << given;
+    }
+    const ScopedEnv rootHome("HOME", "/");
+    EXPECT_EQ(GetDesktopFolder(NativeFileSystem()), "/");
+}
+
+TEST(PosixFileSystemTest, ListingsComeInNameOrderWithLettersOfEitherCaseTogether) {
+    TempFolder folder;
+    for (const char* name : {"b.txt", "B.TXT", "a.txt", "C.txt", "_x.txt", "A.txt"}) {
+        folder.write(std::string("in/") + name, "x");
+    }
+    std::vector<std::string> names;
+    for (const auto& file : NativeFileSystem().listFiles(folder.file("in"), "*.*")) {
+        names.push_back(file.name);
+    }
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"A.txt", "a.txt", "B.TXT", "b.txt", "C.txt", "_x.txt"}));
 }
 
 }  // namespace

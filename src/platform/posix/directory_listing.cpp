@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/posix/unique_fd.h"
 
@@ -14,6 +15,19 @@ DirectoryListing::DirectoryListing(const std::string& folder)
     if (dir_ == nullptr) {
         ThrowErrno(folder);
     }
+}
+
+bool DirectoryListing::Entry::operator<(const Entry& other) const {
+    // Folded to capitals, as NTFS compares names.
+    const auto folded = [](char c) { return std::toupper(static_cast<unsigned char>(c)); };
+    const auto order =
+        std::lexicographical_compare(name.begin(), name.end(), other.name.begin(), other.name.end(),
+                                     [&](char a, char b) { return folded(a) < folded(b); });
+    const auto reverse =
+        std::lexicographical_compare(other.name.begin(), other.name.end(), name.begin(), name.end(),
+                                     [&](char a, char b) { return folded(a) < folded(b); });
+    // Names equal but for case keep a fixed order between them.
+    return order || (!reverse && name < other.name);
 }
 
 DirectoryListing::~DirectoryListing() {

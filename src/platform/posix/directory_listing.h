@@ -19,7 +19,8 @@ class DirectoryListing {
         std::string name;
         bool folder = false;   // links followed
         bool regular = false;  // an ordinary file itself, not a link
-        bool operator<(const Entry& other) const { return name < other.name; }
+        // Letters in either case sort together, as a listing on Windows comes.
+        bool operator<(const Entry& other) const;
     };
 
     // Each entry but "." and "..", sorted by name as a listing on Windows comes.
