@@ -21,6 +21,7 @@
 #include "desktop/option_pair_keys.h"
 #include "desktop/packed_color.h"
 #include "desktop/pointer_cursor.h"
+#include "desktop/program_folder.h"
 #include "desktop/program_icon.h"
 #include "desktop/qt_interaction.h"
 #include "desktop/qt_settings_store.h"
@@ -67,8 +68,7 @@ MainWindow::MainWindow(std::unique_ptr<QtSettingsStore> settings,
       interaction_(makeInteraction ? makeInteraction(this)
                                    : std::make_unique<QtInteraction>(this)) {
     FormObserver& observer = *this;
-    const auto folder =
-        programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
+    const auto folder = programFolder.isEmpty() ? ProgramFolder() : programFolder;
     form_ = std::make_unique<MainForm>(*settings_, *interaction_, observer,
                                        platform::NativeFileSystem(),
                                        MainFormSetup{FromQt(QDir::toNativeSeparators(folder))});

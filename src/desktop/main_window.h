@@ -25,7 +25,7 @@ class MainWindow final : public QWidget, private FormObserver {
 
     // The window keeps the settings store it is given. The program's own
     // files (samples, pictures, skin) are looked for in programFolder, by
-    // default the executable's folder.
+    // default where ProgramFolder() finds them.
     explicit MainWindow(std::unique_ptr<QtSettingsStore> settings,
                         const InteractionFactory& makeInteraction = {},
                         const QString& programFolder = {});
