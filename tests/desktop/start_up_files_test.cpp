@@ -109,6 +109,22 @@ TEST_F(StartUpFilesTest, SettingsThatCannotBeKeptAreSaidOnceAndTheWindowStillOpe
     }
 }
 
+TEST_F(StartUpFilesTest, AWriteThatFailsLaterIsSaidOnceAtThatWrite) {
+    auto window = startFromProgramFolder();
+    ASSERT_TRUE(ui->shown.empty());
+    // The file's place taken by a folder: the next save cannot put it there.
+    std::filesystem::remove(home.file("settings.ini"));
+    std::filesystem::create_directory(home.file("settings.ini"));
+    window->form().optionHandlers().changeSeparator(";");
+    window->form().optionHandlers().changeSeparator("|");
+    ASSERT_EQ(ui->shown.size(), 1u);
+    EXPECT_EQ(ui->shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(
+        ui->shown[0].text.find("Settings cannot be saved to " + home.file("settings.ini") + ": "),
+        0u);
+    EXPECT_EQ(window->form().options().separator, "|");
+}
+
 TEST(QtSettingsStoreFilesTest, FilesEarlierVersionsWroteReadTheSame) {
     test::TempFolder folder;
     const auto file = QString::fromStdString(folder.file("earlier.conf"));
