@@ -9,13 +9,10 @@ tools/ensure-packages.sh cmake ninja-build googletest g++-mingw-w64-i686-posix w
 cmake --preset windows
 cmake --build --preset windows
 
-# A prefix and a home of the build's own, the prefix made only now that every
-# Wine package is in, and booted once with a server that stays up, so that no
-# test pays for it. The prefix's Desktop lives in that home, so both stay.
-export WINEPREFIX="$PWD/build/windows/wineprefix"
-export HOME="$PWD/build/windows/home"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# The test preset names a prefix and a home inside the build; booted once
+# here with a server that stays up, so that no test pays for it.
+export WINEPREFIX="$PWD/build/windows/wineprefix" HOME="$PWD/build/windows/home"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=C.UTF-8 LC_ALL=C.UTF-8
 mkdir -p "$HOME"
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wineboot -i >/dev/null 2>&1

@@ -6,6 +6,7 @@
 #include "convert/conversion_run.h"
 #include "filelist/folder_walk.h"
 #include "platform/file_queries.h"
+#include "platform/full_path.h"
 
 namespace tessaline::cli {
 
@@ -101,6 +102,15 @@ int ConvertAll(const CommandLine& line, const CommandStreams& streams, platform:
     return diagnostics.anyFailed() ? kExitSomeFailed : kExitAllConverted;
 }
 
+// Every path as the platform completes it, before the engine sees it: the
+// engine's path rules take full paths only.
+void CompletePaths(CommandLine& line) {
+    line.outputFolder = platform::FullPath(line.outputFolder);
+    for (auto& file : line.files) {
+        file = platform::FullPath(file);
+    }
+}
+
 }  // namespace
 
 int RunConvertCommand(std::span<const std::string> args, const CommandStreams& streams,
@@ -116,6 +126,7 @@ int RunConvertCommand(std::span<const std::string> args, const CommandStreams& s
         streams.out << kUsage;
         return kExitAllConverted;
     }
+    CompletePaths(line);
     return ConvertAll(line, streams, fs);
 }
 

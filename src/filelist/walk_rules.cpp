@@ -1,9 +1,11 @@
 #include "filelist/walk_rules.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "base/path_helpers.h"
 #include "base/utf8.h"
+#include "platform/path_limits.h"
 
 namespace tessaline {
 
@@ -20,13 +22,18 @@ char Separator() {
 }  // namespace
 
 bool NameHasUnusableCharacters(std::string_view name) {
+    const auto unusable = [](char32_t code) {
+        return code < 32 || (code >= 127 && code <= 159) || code == U'?';
+    };
+    if constexpr (!platform::kNamesAreUtf8) {
+        // Names in the code page, one byte a character; a character the code
+        // page cannot hold already came out as "?".
+        return std::any_of(name.begin(), name.end(),
+                           [&](char c) { return unusable(static_cast<unsigned char>(c)); });
+    }
     for (std::size_t pos = 0; pos < name.size();) {
         const auto decoded = DecodeUtf8(name, pos);
-        if (!decoded) {
-            return true;
-        }
-        const auto code = decoded->code;
-        if (code < 32 || (code >= 127 && code <= 159) || code == U'?') {
+        if (!decoded || unusable(decoded->code)) {
             return true;
         }
         pos += decoded->length;

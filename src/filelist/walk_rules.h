@@ -10,8 +10,9 @@
 
 namespace tessaline {
 
-// True when a folder name cannot be used safely: not valid UTF-8, or holding
-// a control character (U+0000-U+001F, U+007F-U+009F) or "?".
+// True when a folder name cannot be used safely: holding a control character
+// (codes 0-31 and 127-159) or "?", which stands where a name held a character
+// the code page cannot; on Linux also a name that is not valid UTF-8.
 bool NameHasUnusableCharacters(std::string_view name);
 
 // True for an existing regular file that can be opened; folders, pipes,

@@ -14,4 +14,12 @@ constexpr std::size_t MaxPathLength() noexcept {
 #endif
 }
 
+// How names reach the program: UTF-8 on Linux; on Windows the "A" calls give
+// them in the ANSI code page, one byte a character.
+#ifdef _WIN32
+inline constexpr bool kNamesAreUtf8 = false;
+#else
+inline constexpr bool kNamesAreUtf8 = true;
+#endif
+
 }  // namespace tessaline::platform

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/diagnostics.h"
 #include "cli/run_convert.h"
+#include "cli/terminal_progress.h"
 #include "support/temp_folder.h"
 
 namespace tessaline::cli {
@@ -111,6 +113,27 @@ TEST(BatchTest, ControlCharactersAreEscapedOneByOne) {
     EXPECT_EQ(Printable("a\nb\rc\td\x01"
                         "e\x7f\x1b[0m\xc3\xa9"),
               "a\\nb\\rc\\td\\x01e\\x7F\\x1B[0m\xc3\xa9");
+}
+
+TEST(BatchTest, TheProgressLineIsPlainCarriageReturnsAndSpaces) {
+    std::ostringstream err;
+    {
+        TerminalProgress progress(err, true);
+        progress.setCaption("Processing: long-name.txt");
+        progress.setCaption("Processing: a\x1b.txt");
+    }
+    EXPECT_EQ(err.str(),
+              "\rProcessing: long-name.txt"
+              "\rProcessing: a\\x1B.txt" +
+                  std::string(4, ' ') +
+                  "\rProcessing: a\\x1B.txt"
+                  "\r" +
+                  std::string(21, ' ') + "\r")
+        << "any console shows this; none needs escape sequences";
+    std::ostringstream quiet;
+    TerminalProgress off(quiet, false);
+    off.setCaption("x");
+    EXPECT_TRUE(quiet.str().empty());
 }
 
 }  // namespace

@@ -135,6 +135,22 @@ TEST(ConvertCommandTest, FolderArgumentsStandForTheFilesOfTheirTree) {
     EXPECT_EQ(Convert({"--ext", "", "--beside-input", "x"}).status, kExitUsage);
 }
 
+TEST(ConvertCommandTest, RelativePathsAreCompletedAgainstTheCurrentFolder) {
+    TempFolder folder;
+    folder.write("a.txt", "a\n");
+    std::filesystem::create_directory(folder.file("out"));
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const auto beside = Convert({"--beside-input", "a.txt"});
+    const auto into = Convert({"--output-dir", "out", "a.txt", "gone.txt"});
+    std::filesystem::current_path(before);
+    EXPECT_EQ(beside.status, kExitAllConverted) << beside.err;
+    EXPECT_TRUE(std::filesystem::exists(folder.file("a.htm")));
+    EXPECT_TRUE(std::filesystem::exists(folder.file("out/a.htm")));
+    EXPECT_NE(into.err.find(folder.file("gone.txt") + ": "), std::string::npos)
+        << "named by its full path: " << into.err;
+}
+
 TEST(ConvertCommandTest, MissingOutputFolderConvertsNothing) {
     TempFolder folder;
     const auto a = folder.write("a.txt", "a\n");

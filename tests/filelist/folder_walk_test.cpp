@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "filelist/folder_walk_fixture.h"
+#include "platform/path_limits.h"
 
 namespace tessaline {
 namespace {
@@ -82,6 +83,9 @@ TEST_F(FolderWalkTest, GetFilesInFolderListsEveryMatchOrNothing) {
 }
 
 TEST(NameHasUnusableCharactersTest, ControlCharactersQuestionMarksAndBrokenText) {
+    if (!platform::kNamesAreUtf8) {
+        GTEST_SKIP() << "names come in the code page here; the Windows suite covers them";
+    }
     const std::vector<std::pair<std::string, bool>> cases = {
         {"plain", false},       {"with space", false}, {"Łódź", false}, {"東京", false},
         {"a?b", true},          {"a\x1f", true},       {"\x7f", true},  {"\xc2\x80", true},

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/path_style.h"
 #include "form/open_file_buffer.h"
 #include "support/form_fixture.h"
 
@@ -79,7 +80,9 @@ TEST_F(AddFilesByDialogTest, ClearingTheListMidwayKeepsAddingTheRest) {
 }
 
 TEST(OpenFileBufferTest, OnePathOrAFolderAndNamesBecomeFullPaths) {
-    const std::string folder = test::Native("/data");
+    // The dialog gives a full path, with its drive on Windows.
+    const std::string folder =
+        NativePathStyle() == PathStyle::Windows ? std::string("C:\\data") : std::string("/data");
     EXPECT_TRUE(PathsFromOpenFileBuffer("").empty());
     EXPECT_EQ(PathsFromOpenFileBuffer(folder + test::Native("/a.txt")),
               std::vector<std::string>{folder + test::Native("/a.txt")});

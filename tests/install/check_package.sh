@@ -27,9 +27,16 @@ desktop-file-validate "$root/share/applications/tessaline.desktop"
 
 # Started from where it is installed, the program records the samples it
 # finds; an empty record would mean it looked in the wrong place.
+settings=$work/home/.config/Marrowind/Tessaline.conf
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=offscreen \
-    timeout 5 "$root/bin/tessaline" >"$work/program.log" 2>&1 || true
-grep -q '^Snapshot=..' "$work/home/.config/Marrowind/Tessaline.conf" ||
-    fail "the installed program did not find its samples"
+    "$root/bin/tessaline" >"$work/program.log" 2>&1 &
+program=$!
+for _ in $(seq 300); do
+    grep -q '^Output%20Folder=' "$settings" 2>/dev/null && break
+    sleep 0.1
+done
+kill "$program" 2>/dev/null || true
+wait "$program" 2>/dev/null || true
+grep -q '^Snapshot=..' "$settings" || fail "the installed program did not find its samples"
 "$root/bin/tessaline-convert" --help | grep -q 'Usage: tessaline-convert' ||
     fail "the installed converter does not start"

@@ -43,6 +43,15 @@ TEST(Win32PlatformTest, PathsUseBackslashesAndKeepTheNetworkPrefix) {
               "\\\\host\\share\\a.htm");
 }
 
+TEST(Win32PlatformTest, NamesInTheCodePageAreUsableButControlsAndQuestionMarksAreNot) {
+    for (const char* name : {"Caf\xe9", "R\xe9sum\xe9 2024", "na\xefve", "\xdcnter", "\xff"}) {
+        EXPECT_FALSE(NameHasUnusableCharacters(name)) << name;
+    }
+    for (const char* name : {"a?b", "tab\there", "\x7f", "\x80uro", "\x9f"}) {
+        EXPECT_TRUE(NameHasUnusableCharacters(name)) << name;
+    }
+}
+
 TEST(Win32PlatformTest, DriveRootsPassTheFolderTestWhateverTheirAttributes) {
     auto& fs = platform::NativeFileSystem();
     EXPECT_TRUE(fs.isRootFolder("C:\\"));
