@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds the engine, tessaline-convert and the tests for 32-bit Windows with
-# MinGW-w64 and runs the tests under Wine.
+# Builds the engine, tessaline-convert, the Windows window and the tests for
+# 32-bit Windows with MinGW-w64 and runs the tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/ensure-packages.sh cmake ninja-build googletest g++-mingw-w64-i686-posix wine wine32:i386
+# The window's test needs a display (Xvfb), a window manager, xdotool, and the
+# X headers for the pointer probe it builds for this machine.
+tools/ensure-packages.sh cmake ninja-build googletest g++-mingw-w64-i686-posix wine wine32:i386 \
+    g++ xvfb xdotool openbox x11-utils imagemagick libx11-dev libxfixes-dev
 
 cmake --preset windows
 cmake --build --preset windows

@@ -1,0 +1,112 @@
+#include "win32_desktop/input_box.h"
+
+#include <vector>
+
+namespace tessaline::win32 {
+
+namespace {
+
+constexpr int kEditId = 100;
+constexpr char kClassName[] = "TessalineInputBox";
+
+struct InputBoxState {
+    HWND edit = nullptr;
+    std::optional<std::string> answer;
+    bool done = false;
+};
+
+LRESULT CALLBACK InputBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* state = reinterpret_cast<InputBoxState*>(::GetWindowLongPtrA(box, GWLP_USERDATA));
+    switch (message) {
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDOK && state != nullptr) {
+                std::vector<char> text(::GetWindowTextLengthA(state->edit) + 1, '\0');
+                ::GetWindowTextA(state->edit, text.data(), static_cast<int>(text.size()));
+                state->answer = std::string(text.data());
+                state->done = true;
+            } else if (LOWORD(wParam) == IDCANCEL && state != nullptr) {
+                state->done = true;
+            }
+            return 0;
+        case WM_CLOSE:
+            if (state != nullptr) {
+                state->done = true;
+            }
+            return 0;
+        default:
+            return ::DefWindowProcA(box, message, wParam, lParam);
+    }
+}
+
+void RegisterOnce(HINSTANCE instance) {
+    static const bool registered = [instance] {
+        WNDCLASSA kind{};
+        kind.lpfnWndProc = InputBoxProc;
+        kind.hInstance = instance;
+        kind.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
+        kind.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        kind.lpszClassName = kClassName;
+        return ::RegisterClassA(&kind) != 0;
+    }();
+    (void)registered;
+}
+
+HWND Child(HWND box, const char* kind, const std::string& text, DWORD style, int id, RECT at,
+           HFONT font) {
+    HWND child = ::CreateWindowExA(
+        kind == std::string("EDIT") ? WS_EX_CLIENTEDGE : 0, kind, text.c_str(),
+        WS_CHILD | WS_VISIBLE | style, at.left, at.top, at.right - at.left, at.bottom - at.top, box,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+    ::SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    return child;
+}
+
+}  // namespace
+
+std::optional<std::string> ShowInputBox(HWND owner, const std::string& prompt,
+                                        const std::string& title, const std::string& proposal) {
+    const HINSTANCE instance = ::GetModuleHandleA(nullptr);
+    RegisterOnce(instance);
+    RECT frame{0, 0, 420, 150};
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    ::AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
+    RECT ownerRect{};
+    ::GetWindowRect(owner != nullptr ? owner : ::GetDesktopWindow(), &ownerRect);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    HWND box = ::CreateWindowExA(WS_EX_DLGMODALFRAME, kClassName, title.c_str(), style,
+                                 (ownerRect.left + ownerRect.right - width) / 2,
+                                 (ownerRect.top + ownerRect.bottom - height) / 2, width, height,
+                                 owner, nullptr, instance, nullptr);
+    InputBoxState state;
+    ::SetWindowLongPtrA(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
+    const auto font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+    std::string shown = prompt;
+    for (auto& c : shown) {
+        c = c == '\r' ? '\n' : c;
+    }
+    Child(box, "STATIC", shown, 0, 0, RECT{10, 10, 320, 110}, font);
+    Child(box, "BUTTON", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, RECT{330, 10, 410, 34}, font);
+    Child(box, "BUTTON", "Cancel", WS_TABSTOP, IDCANCEL, RECT{330, 40, 410, 64}, font);
+    state.edit = Child(box, "EDIT", proposal, WS_TABSTOP | ES_AUTOHSCROLL, kEditId,
+                       RECT{10, 115, 410, 139}, font);
+    ::EnableWindow(owner, FALSE);
+    ::ShowWindow(box, SW_SHOW);
+    ::SetFocus(state.edit);
+    ::SendMessageA(state.edit, EM_SETSEL, 0, -1);
+    MSG message{};
+    while (!state.done && ::GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (!::IsDialogMessageA(box, &message)) {
+            ::TranslateMessage(&message);
+            ::DispatchMessageA(&message);
+        }
+    }
+    ::EnableWindow(owner, TRUE);
+    ::DestroyWindow(box);
+    if (owner != nullptr) {
+        ::SetActiveWindow(owner);
+    }
+    return state.answer;
+}
+
+}  // namespace tessaline::win32

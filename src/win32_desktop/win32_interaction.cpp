@@ -1,0 +1,187 @@
+#include "win32_desktop/win32_interaction.h"
+
+#include <windows.h>
+
+#include <commdlg.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <algorithm>
+#include <set>
+
+#include "form/open_file_buffer.h"
+#include "win32_desktop/input_box.h"
+
+namespace tessaline::win32 {
+
+void Win32Interaction::showMessage(const std::string& text, const std::string& title,
+                                   MessageIcon icon) {
+    // Style 48: the exclamation icon with a single OK button.
+    const UINT style = MB_OK | (icon == MessageIcon::Exclamation ? MB_ICONEXCLAMATION : 0);
+    ::MessageBoxA(owner_, text.c_str(), title.c_str(), style);
+}
+
+std::optional<std::string> Win32Interaction::askText(const std::string& prompt,
+                                                     const std::string& title,
+                                                     const std::string& proposal) {
+    return ShowInputBox(owner_, prompt, title, proposal);
+}
+
+bool Win32Interaction::askYesNo(const std::string& text, const std::string& title) {
+    return ::MessageBoxA(owner_, text.c_str(), title.c_str(), MB_YESNO) == IDYES;
+}
+
+std::vector<std::string> Win32Interaction::showOpenFiles(const OpenFileRequest& request) {
+    // The filter: description NUL pattern NUL NUL.
+    std::string filter = request.filterDescription;
+    filter += '\0';
+    filter += request.filterPattern;
+    filter += '\0';
+    std::vector<char> buffer(request.maxResultLength + 2, '\0');
+    OPENFILENAMEA dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner_;
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = buffer.data();
+    dialog.nMaxFile = static_cast<DWORD>(buffer.size());
+    dialog.lpstrTitle = request.title.c_str();
+    dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR |
+                   (request.multiSelect ? OFN_ALLOWMULTISELECT : 0);
+    if (!::GetOpenFileNameA(&dialog)) {
+        if (::CommDlgExtendedError() == FNERR_BUFFERTOOSMALL) {
+            throw SelectionTooLarge();
+        }
+        return {};
+    }
+    // Up to the double NUL that ends the folder-and-names form.
+    std::size_t end = 0;
+    while (end + 1 < buffer.size() && !(buffer[end] == '\0' && buffer[end + 1] == '\0')) {
+        ++end;
+    }
+    return PathsFromOpenFileBuffer(std::string_view(buffer.data(), end));
+}
+
+std::optional<std::int32_t> Win32Interaction::chooseColor(std::int32_t initial) {
+    static COLORREF custom[16] = {};
+    CHOOSECOLORA dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner_;
+    dialog.rgbResult = static_cast<COLORREF>(initial) & 0xFFFFFF;
+    dialog.lpCustColors = custom;
+    dialog.Flags = CC_RGBINIT | CC_FULLOPEN;
+    if (!::ChooseColorA(&dialog)) {
+        return std::nullopt;
+    }
+    // COLORREF packs red in the low byte, as the form does.
+    return static_cast<std::int32_t>(dialog.rgbResult);
+}
+
+namespace {
+
+int CALLBACK StartAt(HWND dialog, UINT message, LPARAM, LPARAM start) {
+    if (message == BFFM_INITIALIZED && start != 0) {
+        ::SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, start);
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string Win32Interaction::browseForFolder(const std::string& prompt,
+                                              const std::string& startFolder) {
+    BROWSEINFOA browse{};
+    browse.hwndOwner = owner_;
+    browse.lpszTitle = prompt.c_str();
+    browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+    browse.lpfn = StartAt;
+    browse.lParam = startFolder.empty() ? 0 : reinterpret_cast<LPARAM>(startFolder.c_str());
+    const LPITEMIDLIST chosen = ::SHBrowseForFolderA(&browse);
+    if (chosen == nullptr) {
+        return {};
+    }
+    char path[MAX_PATH] = {};
+    const bool found = ::SHGetPathFromIDListA(chosen, path);
+    ::CoTaskMemFree(chosen);
+    return found ? std::string(path) : std::string();
+}
+
+void Win32Interaction::openAddress(const std::string& address) {
+    // An address for the shell to open, never a command line.
+    ::ShellExecuteA(owner_, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void Win32Interaction::openFolder(const std::string& path) {
+    ::ShellExecuteA(owner_, "open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+namespace {
+
+int CALLBACK CollectFamily(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM families) {
+    // Fonts for vertical writing carry an "@" before their family.
+    if (font->lfFaceName[0] != '@') {
+        reinterpret_cast<std::set<std::string>*>(families)->insert(font->lfFaceName);
+    }
+    return 1;
+}
+
+}  // namespace
+
+std::vector<std::string> Win32Interaction::screenFonts() {
+    std::set<std::string> families;
+    LOGFONTA wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    const HDC screen = ::GetDC(nullptr);
+    ::EnumFontFamiliesExA(screen, &wanted, CollectFamily, reinterpret_cast<LPARAM>(&families), 0);
+    ::ReleaseDC(nullptr, screen);
+    return {families.begin(), families.end()};
+}
+
+void Win32Interaction::applySkin(const std::string& /*skinFile*/) {
+    // Without the skin framework the file's content is not read: the window,
+    // frames, labels and option buttons take the button face.
+    skinned_ = true;
+    if (owner_ != nullptr) {
+        ::InvalidateRect(owner_, nullptr, TRUE);
+    }
+}
+
+void Win32Interaction::loadPointerPicture(const std::string& file) {
+    hand_.reset(::LoadCursorFromFileA(file.c_str()));
+    if (!hand_) {
+        throw InvalidPicture();
+    }
+}
+
+int Win32Interaction::pointerScreenY() {
+    POINT at{};
+    ::GetCursorPos(&at);
+    return at.y;
+}
+
+double Win32Interaction::randomFraction() {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
+}
+
+void Win32Interaction::yieldToEventLoop() {
+    // At most about once a millisecond: work that yields often would
+    // otherwise spend its time in the pump.
+    LARGE_INTEGER now{};
+    LARGE_INTEGER frequency{};
+    ::QueryPerformanceCounter(&now);
+    ::QueryPerformanceFrequency(&frequency);
+    if (now.QuadPart - lastYield_.QuadPart < frequency.QuadPart / 1000) {
+        return;
+    }
+    lastYield_ = now;
+    MSG message{};
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            ::PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
+}
+
+}  // namespace tessaline::win32

@@ -1,0 +1,135 @@
+// The form's state shown on the controls.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <vector>
+
+#include "win32_desktop/control_ids.h"
+#include "win32_desktop/main_window.h"
+
+namespace tessaline::win32 {
+
+void MainWindow::setText(Control control, const std::string& text) {
+    HWND edit = at(control);
+    std::vector<char> shown(static_cast<std::size_t>(::GetWindowTextLengthA(edit)) + 1, '\0');
+    ::GetWindowTextA(edit, shown.data(), static_cast<int>(shown.size()));
+    if (text != shown.data()) {
+        ::SetWindowTextA(edit, text.c_str());
+    }
+}
+
+void MainWindow::fillCombo(Control control, const std::vector<std::string>& items) {
+    HWND combo = at(control);
+    if (::SendMessageA(combo, CB_GETCOUNT, 0, 0) == static_cast<LRESULT>(items.size())) {
+        return;
+    }
+    ::SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+    for (const auto& item : items) {
+        ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    }
+}
+
+void MainWindow::refreshOptions() {
+    refreshing_ = true;
+    const auto& options = form_->options();
+    const auto& state = form_->state();
+    const auto check = [this](Control control, bool on) {
+        ::SendMessageA(at(control), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+    };
+    check(Control::Option1, options.textMode);
+    check(Control::Option2, options.tableMode);
+    check(Control::Option3, options.saveToFolder);
+    check(Control::Option4, options.saveBesideInput);
+    fillCombo(Control::Combo1, state.fontFaces);
+    fillCombo(Control::Combo2, state.fontSizes);
+    const auto font = options.font();
+    setText(Control::Combo1, font.face);
+    setText(Control::Combo2, font.size);
+    const auto color = static_cast<COLORREF>(font.color) & 0xFFFFFF;
+    swatch_.reset(::CreateSolidBrush(color));
+    ::InvalidateRect(at(Control::Picture1), nullptr, TRUE);
+    setText(Control::Text3, options.separator);
+    setText(Control::Text1, options.outputFolder);
+    for (const auto control : {Control::Frame6, Control::Text1, Control::PushButton6}) {
+        ::EnableWindow(at(control), state.outputFolderEnabled);
+    }
+    refreshing_ = false;
+}
+
+void MainWindow::refreshProgress() {
+    HWND bar = at(Control::ProgressBar1);
+    ::SendMessageA(bar, PBM_SETPOS, static_cast<WPARAM>(form_->state().progressValue), 0);
+    ::InvalidateRect(bar, nullptr, TRUE);
+}
+
+void MainWindow::paintProgressCaption(HWND bar) {
+    if (!form_) {
+        return;
+    }
+    RECT area{};
+    ::GetClientRect(bar, &area);
+    const HDC dc = ::GetDC(bar);
+    const auto previous = ::SelectObject(dc, font_.get());
+    ::SetBkMode(dc, TRANSPARENT);
+    // Shown as it is: no prefix character, no placeholders.
+    ::DrawTextA(dc, form_->state().progressCaption.c_str(), -1, &area,
+                DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    ::SelectObject(dc, previous);
+    ::ReleaseDC(bar, dc);
+}
+
+void MainWindow::rowsAppended(std::size_t, std::size_t) {
+    ListView_SetItemCountEx(at(Control::ListView1), static_cast<int>(form_->rows().count()),
+                            LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+}
+
+void MainWindow::rowsRemoved(std::size_t, std::size_t) {
+    refreshing_ = true;
+    HWND list = at(Control::ListView1);
+    ListView_SetItemCountEx(list, static_cast<int>(form_->rows().count()), LVSICF_NOSCROLL);
+    ::InvalidateRect(list, nullptr, TRUE);
+    refreshing_ = false;
+}
+
+void MainWindow::rowChanged(std::size_t index) {
+    ListView_RedrawItems(at(Control::ListView1), static_cast<int>(index), static_cast<int>(index));
+}
+
+void MainWindow::selectionChanged() {
+    refreshing_ = true;
+    HWND list = at(Control::ListView1);
+    ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    if (const auto selected = form_->rows().selected()) {
+        const int row = static_cast<int>(*selected);
+        ListView_SetItemState(list, row, LVIS_SELECTED | LVIS_FOCUSED,
+                              LVIS_SELECTED | LVIS_FOCUSED);
+    }
+    refreshing_ = false;
+}
+
+void MainWindow::scrollToRow(std::size_t index) {
+    ListView_EnsureVisible(at(Control::ListView1), static_cast<int>(index), FALSE);
+}
+
+void MainWindow::optionsChanged() {
+    refreshOptions();
+}
+
+void MainWindow::progressChanged() {
+    refreshProgress();
+}
+
+void MainWindow::pointerChanged() {
+    // The hourglass shows at once over everything; other pointers show as
+    // the mouse next moves.
+    if (form_->state().busy()) {
+        ::SetCursor(::LoadCursorA(nullptr, IDC_WAIT));
+    }
+}
+
+void MainWindow::repaint() {
+    ::UpdateWindow(window_);
+}
+
+}  // namespace tessaline::win32

@@ -1,0 +1,153 @@
+// Drives the running Windows program from outside, as a person would, with
+// real input only: the mouse moved and clicked with SendInput over the
+// window's controls and over the buttons of its message boxes. Checks where
+// every control stands against the layout, runs a batch on the samples, and
+// reads the settings the program left in the registry. Prints the output
+// folder for the caller to compare the results.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "form/window_layout.h"
+#include "win32_desktop/control_ids.h"
+
+namespace {
+
+using tessaline::Control;
+using tessaline::kWindowLayout;
+
+int failures = 0;
+
+void Check(bool ok, const std::string& what) {
+    if (!ok) {
+        ++failures;
+        std::printf("FAILED: %s\n", what.c_str());
+    }
+}
+
+HWND WaitForWindow(const char* title, HWND besides, DWORD ms = 20000) {
+    for (DWORD waited = 0; waited < ms; waited += 100) {
+        for (HWND w = ::FindWindowExA(nullptr, nullptr, nullptr, title); w != nullptr;
+             w = ::FindWindowExA(nullptr, w, nullptr, title)) {
+            if (w != besides && ::IsWindowVisible(w)) {
+                return w;
+            }
+        }
+        ::Sleep(100);
+    }
+    return nullptr;
+}
+
+void SendMouse(DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    ::SendInput(1, &input, sizeof input);
+}
+
+// A real click at a point of the screen.
+void ClickAt(POINT at) {
+    ::SetCursorPos(at.x, at.y);
+    ::Sleep(150);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    ::Sleep(50);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    ::Sleep(300);
+}
+
+POINT CentreOf(HWND window) {
+    RECT r{};
+    ::GetWindowRect(window, &r);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// Clicks the button captioned caption in a message box.
+bool AnswerBox(HWND box, const char* caption) {
+    HWND button = ::FindWindowExA(box, nullptr, "Button", caption);
+    if (button == nullptr) {
+        return false;
+    }
+    ClickAt(CentreOf(button));
+    for (int i = 0; i < 50 && ::IsWindow(box); ++i) {
+        ::Sleep(100);
+    }
+    return !::IsWindow(box);
+}
+
+void CheckLayout(HWND window) {
+    for (const auto& placement : kWindowLayout) {
+        HWND control = ::GetDlgItem(window, tessaline::win32::ControlId(placement.id));
+        Check(control != nullptr, "control " + std::string(placement.name));
+        if (control == nullptr) {
+            continue;
+        }
+        RECT r{};
+        ::GetWindowRect(control, &r);
+        ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+        const RECT want = tessaline::win32::ClientRectOf(placement.id);
+        const bool widened = placement.kind == tessaline::ControlKind::Label;
+        const bool combo = placement.kind == tessaline::ControlKind::ComboBox;
+        Check(r.left == want.left && r.top == want.top &&
+                  (widened ? r.right >= want.right : r.right == want.right) &&
+                  (combo || r.bottom == want.bottom),
+              std::string(placement.name) + " stands where the layout puts it");
+    }
+    RECT client{};
+    ::GetClientRect(window, &client);
+    Check(client.right == 1064 && client.bottom == 427, "client area 1064 x 427");
+    const LONG style = ::GetWindowLongA(window, GWL_STYLE);
+    Check((style & WS_MINIMIZEBOX) != 0 && (style & WS_MAXIMIZEBOX) == 0 &&
+              (style & WS_THICKFRAME) == 0,
+          "fixed single border, minimise and no maximise");
+}
+
+std::string Registry(const char* name) {
+    char value[1024] = {};
+    DWORD size = sizeof value;
+    if (::RegGetValueA(HKEY_CURRENT_USER, "Software\\Marrowind\\Tessaline", name, RRF_RT_REG_SZ,
+                       nullptr, value, &size) != ERROR_SUCCESS) {
+        return "<absent>";
+    }
+    return value;
+}
+
+}  // namespace
+
+int main() {
+    HWND window = WaitForWindow("Tessaline", nullptr);
+    if (window == nullptr) {
+        std::printf("FAILED: the window did not show\n");
+        return 1;
+    }
+    ::SetForegroundWindow(window);
+    CheckLayout(window);
+
+    ClickAt(CentreOf(::GetDlgItem(window, tessaline::win32::ControlId(Control::PushButton5))));
+    HWND question = WaitForWindow("Tessaline", window);
+    Check(question != nullptr && AnswerBox(question, "&No"), "the samples question answered No");
+    ClickAt(CentreOf(::GetDlgItem(window, tessaline::win32::ControlId(Control::PushButton7))));
+    HWND done = WaitForWindow("Tessaline", window, 60000);
+    Check(done != nullptr && AnswerBox(done, "OK"), "\"Done.\" shown and answered");
+
+    // Every choice is in the registry: the run read them, start-up wrote them.
+    Check(Registry("Text3") == ",", "Text3 is \",\"");
+    Check(Registry("Font Style") == "Arial", "Font Style is Arial");
+    Check(Registry("Snapshot") != "<absent>", "the samples were recorded");
+    std::printf("output folder: %s\n", Registry("Output Folder").c_str());
+    // Closed as a person closes it: Alt+F4 on the keyboard.
+    ::SetForegroundWindow(window);
+    INPUT keys[4] = {};
+    for (auto& key : keys) {
+        key.type = INPUT_KEYBOARD;
+    }
+    keys[0].ki.wVk = VK_MENU;
+    keys[1].ki.wVk = VK_F4;
+    keys[2].ki.wVk = VK_F4;
+    keys[2].ki.dwFlags = KEYEVENTF_KEYUP;
+    keys[3].ki.wVk = VK_MENU;
+    keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(4, keys, sizeof keys[0]);
+    std::printf("%s\n", failures == 0 ? "driver: every check passed" : "driver: checks failed");
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The Windows program under Wine on an X server of its own, driven with real
+# input only: the pointer over a button and a frame moved by the X server's
+# own input and read back from it (XFixes), then the driver, a Windows
+# program, checks the layout, runs the samples through the window's buttons
+# and message boxes, and reads the registry. The results are compared byte
+# for byte with the converter's; a screenshot stays in the work folder.
+#   run_on_x.sh TESSALINE.exe DRIVER.exe CONVERTER.exe WORK_FOLDER
+set -euo pipefail
+app=$1 driver=$2 converter=$3 work=$4
+here=$(cd "$(dirname "$0")" && pwd)
+rm -rf "$work"
+mkdir -p "$work/expected"
+fail() {
+    echo "run_on_x: $*" >&2
+    import -window root "$work/failure.png" 2>/dev/null || true
+    exit 1
+}
+native() { echo "Z:${1//\//\\}"; }
+
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wine reg delete 'HKCU\Software\Marrowind\Tessaline' /f >/dev/null 2>&1 || true
+}
+trap cleanup EXIT
+
+g++ -std=c++20 -O2 "$here/../x11/pointer_image.cpp" -o "$work/pointer_image" -lX11 -lXfixes ||
+    fail "cannot build the pointer probe"
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+
+# A first start: nothing remembered yet.
+wine reg delete 'HKCU\Software\Marrowind\Tessaline' /f >/dev/null 2>&1 || true
+wine "$app" >"$work/program.log" 2>&1 &
+pids+=($!)
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tessaline$' | head -n 1) ||
+    fail "the window did not show"
+sleep 2
+x0=$(xwininfo -id "$window" | awk '/Absolute upper-left X/{print $4}')
+y0=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/{print $4}')
+pointer() {
+    xdotool mousemove $((x0 + $1 - 1)) $((y0 + $2)); sleep 0.2
+    xdotool mousemove $((x0 + $1)) $((y0 + $2)); sleep 0.5
+    "$work/pointer_image"
+}
+hand=$(pointer 400 406)     # Load Sample/Example Files
+frame=$(pointer 1050 130)   # Frame1
+plain=$(pointer 530 200)    # the window between the list and the frames
+[ "$hand" != "$frame" ] || fail "the same pointer over a button and a frame: $hand"
+[ "$frame" = "$plain" ] || fail "the frame shows $frame, the window $plain"
+echo "pointer over a button: $hand; over a frame: $frame"
+xdotool mousemove $((x0 + 300)) $((y0 + 200))
+import -window root "$work/screenshot.png" 2>/dev/null || true
+
+wine "$driver" >"$work/driver.log" 2>&1 || { cat "$work/driver.log"; fail "the driver failed"; }
+grep -a -v -E '^[0-9a-f]{4}:' "$work/driver.log"
+folder=$(sed -n 's/^output folder: //p' "$work/driver.log" | tr -d '\r')
+results=$(winepath -u "$folder")
+samples=$(dirname "$app")/Samples
+for sample in "$samples"/*; do
+    wine "$converter" --output-dir "$(native "$work/expected")" "$(native "$sample")" \
+        >>"$work/converter.log" 2>&1
+done
+for expected in "$work/expected"/*.htm; do
+    cmp "$expected" "$results/$(basename "$expected")" ||
+        fail "$(basename "$expected") differs from the converter's"
+done
+echo "samples: $(ls "$work/expected" | wc -l) results through the window, byte for byte"
