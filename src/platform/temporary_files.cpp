@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <set>
 
 namespace tessaline::platform {
 
@@ -26,6 +28,13 @@ std::array<Slot, kSlots>& Slots() {
 }
 
 }  // namespace
+
+bool FirstLookInFolder(const std::string& folder) {
+    static std::mutex mutex;
+    static std::set<std::string> seen;
+    const std::lock_guard lock(mutex);
+    return seen.insert(folder).second;
+}
 
 void RegisterTemporary(const std::string& path) {
     if (path.size() >= kLongestPath) {

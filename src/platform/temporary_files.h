@@ -12,6 +12,10 @@ void UnregisterTemporary(const std::string& path);
 // Removes every registered file; safe to call from a signal handler.
 void RemoveRegisteredTemporaries() noexcept;
 
+// True the first time a folder is named in this process: stale temporary
+// files are looked for once per folder, not once per file.
+bool FirstLookInFolder(const std::string& folder);
+
 // Sets the process up for writing replacements, once: the removal above on
 // the ending signals, and (on POSIX) a file-size limit that fails a write
 // rather than killing the process.

@@ -20,16 +20,7 @@ class StartUpFilesTest : public MainWindowTest {
   protected:
     // A window started with its program files in home/program.
     std::unique_ptr<MainWindow> startFromProgramFolder() {
-        auto window = std::make_unique<MainWindow>(
-            std::make_unique<QtSettingsStore>(QString::fromStdString(home.file("settings.ini"))),
-            [this](QWidget* owner) {
-                auto scripted = std::make_unique<ScriptedInteraction>(owner);
-                ui = scripted.get();
-                return scripted;
-            },
-            QString::fromStdString(home.file("program")));
-        window->load();
-        return window;
+        return start(QString::fromStdString(home.file("program")));
     }
 
     // The steps of the error reports shown.

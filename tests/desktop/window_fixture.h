@@ -71,15 +71,17 @@ class MainWindowTest : public ::testing::Test {
         std::filesystem::create_directory(home.file("Desktop"));
     }
 
-    // A window as a fresh start of the program shows it.
-    std::unique_ptr<MainWindow> start() {
+    // A window as a fresh start of the program shows it, with its own files
+    // in programFolder (by default beside the test program).
+    std::unique_ptr<MainWindow> start(const QString& programFolder = {}) {
         auto window = std::make_unique<MainWindow>(
             std::make_unique<QtSettingsStore>(QString::fromStdString(home.file("settings.ini"))),
             [this](QWidget* owner) {
                 auto scripted = std::make_unique<ScriptedInteraction>(owner);
                 ui = scripted.get();
                 return scripted;
-            });
+            },
+            programFolder);
         window->load();
         window->show();
         return window;

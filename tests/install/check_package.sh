@@ -13,8 +13,8 @@ fail() { echo "check_package: $*" >&2; exit 1; }
 (cd "$build" && cpack -G DEB -B "$work" >"$work/cpack.log" 2>&1) ||
     { cat "$work/cpack.log" >&2; fail "cpack failed"; }
 package=$(ls "$work"/tessaline_*.deb) || fail "no package made"
-dpkg-deb --info "$package" | grep -q 'Depends:.*libqt6widgets6' ||
-    fail "the package does not depend on Qt's widgets"
+info=$(dpkg-deb --info "$package")
+grep -q 'Depends:.*libqt6widgets6' <<<"$info" || fail "the package does not depend on Qt's widgets"
 dpkg-deb -x "$package" "$work/root"
 root=$work/root/usr
 for file in bin/tessaline bin/tessaline-convert share/tessaline/skins/example.cjs \

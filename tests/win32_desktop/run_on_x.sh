@@ -27,14 +27,8 @@ trap cleanup EXIT
 
 g++ -std=c++20 -O2 "$here/../x11/pointer_image.cpp" -o "$work/pointer_image" -lX11 -lXfixes ||
     fail "cannot build the pointer probe"
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
+source "$here/../x11/x_display.sh"
+start_display "$work"
 
 # A first start: nothing remembered yet.
 wine reg delete 'HKCU\Software\Marrowind\Tessaline' /f >/dev/null 2>&1 || true
@@ -43,8 +37,7 @@ pids+=($!)
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tessaline$' | head -n 1) ||
     fail "the window did not show"
 sleep 2
-x0=$(xwininfo -id "$window" | awk '/Absolute upper-left X/{print $4}')
-y0=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/{print $4}')
+read -r x0 y0 < <(window_origin "$window")
 pointer() {
     xdotool mousemove $((x0 + $1 - 1)) $((y0 + $2)); sleep 0.2
     xdotool mousemove $((x0 + $1)) $((y0 + $2)); sleep 0.5

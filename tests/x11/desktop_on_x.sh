@@ -28,24 +28,15 @@ fail() {
 }
 
 # A display of its own, whichever number is free.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
+source "$(dirname "$0")/x_display.sh"
+start_display "$work"
 
 "$app" >"$work/program.log" 2>&1 &
 pids+=($!)
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tessaline$' | head -n 1) ||
     fail "the window did not show"
 sleep 1  # settled where the window manager puts it
-origin() { xwininfo -id "$window" | awk -v k="$1" '$0 ~ "Absolute upper-left " k {print $4}'; }
-x0=$(origin X)
-y0=$(origin Y)
+read -r x0 y0 < <(window_origin "$window")
 
 # Pixel centres of the controls, from the layout's twips (15 to a pixel).
 add_files=(136 371); start=(796 371); clear_list=(136 406); load_samples=(400 406)

@@ -115,14 +115,15 @@ void PosixReplacementFile::openUnnamed() {
     }
 }
 
-void PosixReplacementFile::openNamed() {
+// Tries fresh temporary names until make(name) succeeds, registering each so
+// that an ending signal removes it; make returns false with errno set.
+template <class Make>
+std::string PosixReplacementFile::takeTemporaryName(Make&& make) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         auto name = TemporaryName(target_);
         RegisterTemporary(name);
-        fd_.reset(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (fd_.get() >= 0) {
-            tempName_ = std::move(name);
-            return;
+        if (make(name)) {
+            return name;
         }
         const int error = errno;
         UnregisterTemporary(name);
@@ -133,22 +134,18 @@ void PosixReplacementFile::openNamed() {
     ThrowErrno(folder_);
 }
 
+void PosixReplacementFile::openNamed() {
+    tempName_ = takeTemporaryName([this](const std::string& name) {
+        fd_.reset(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        return fd_.get() >= 0;
+    });
+}
+
 void PosixReplacementFile::linkUnnamed() {
     const auto procPath = ProcPath(fd_.get());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        auto name = TemporaryName(target_);
-        RegisterTemporary(name);
-        if (::linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            tempName_ = std::move(name);
-            return;
-        }
-        const int error = errno;
-        UnregisterTemporary(name);
-        if (error != EEXIST) {
-            throw FileError(error, folder_);
-        }
-    }
-    ThrowErrno(folder_);
+    tempName_ = takeTemporaryName([&procPath](const std::string& name) {
+        return ::linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    });
 }
 
 void PosixReplacementFile::forgetTemporary() {

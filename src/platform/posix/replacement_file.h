@@ -32,6 +32,8 @@ class PosixReplacementFile final : public ReplacementFile {
     // Links the unnamed file to the target itself; false when one appeared meanwhile.
     bool linkAsTarget();
     void linkUnnamed();
+    template <class Make>
+    std::string takeTemporaryName(Make&& make);
     void forgetTemporary();
 
     std::string target_;

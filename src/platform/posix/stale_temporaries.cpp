@@ -4,11 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <mutex>
-#include <set>
-
 #include "platform/path_parts.h"
 #include "platform/posix/directory_listing.h"
+#include "platform/temporary_files.h"
 
 namespace tessaline::platform {
 
@@ -18,17 +16,10 @@ bool ProcessIsGone(unsigned long process) {
     return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
 }
 
-bool FirstTimeFor(const std::string& folder) {
-    static std::mutex mutex;
-    static std::set<std::string> cleaned;
-    const std::lock_guard lock(mutex);
-    return cleaned.insert(folder).second;
-}
-
 }  // namespace
 
 void RemoveStaleTemporaries(const std::string& folder) {
-    if (!FirstTimeFor(folder)) {
+    if (!FirstLookInFolder(folder)) {
         return;
     }
     try {

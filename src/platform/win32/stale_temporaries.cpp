@@ -2,10 +2,8 @@
 
 #include <windows.h>
 
-#include <mutex>
-#include <set>
-
 #include "platform/path_parts.h"
+#include "platform/temporary_files.h"
 #include "platform/win32/handles.h"
 
 namespace tessaline::platform {
@@ -22,17 +20,10 @@ bool ProcessIsGone(unsigned long process) {
     return ended;
 }
 
-bool FirstTimeFor(const std::string& folder) {
-    static std::mutex mutex;
-    static std::set<std::string> cleaned;
-    const std::lock_guard lock(mutex);
-    return cleaned.insert(folder).second;
-}
-
 }  // namespace
 
 void RemoveStaleTemporaries(const std::string& folder) {
-    if (!FirstTimeFor(folder)) {
+    if (!FirstLookInFolder(folder)) {
         return;
     }
     WIN32_FIND_DATAA data{};
