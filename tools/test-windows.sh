@@ -5,9 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # The window's test needs a display (Xvfb), a window manager, xdotool, and the
-# X headers for the pointer probe it builds for this machine.
+# X and Qt headers for the pointer probe and drag source it builds here.
 tools/ensure-packages.sh cmake ninja-build googletest g++-mingw-w64-i686-posix wine wine32:i386 \
-    g++ xvfb xdotool openbox x11-utils imagemagick libx11-dev libxfixes-dev
+    g++ xvfb xdotool openbox x11-utils imagemagick libx11-dev libxfixes-dev qt6-base-dev \
+    pkg-config
 
 cmake --preset windows
 cmake --build --preset windows

@@ -27,6 +27,9 @@ trap cleanup EXIT
 
 g++ -std=c++20 -O2 "$here/../x11/pointer_image.cpp" -o "$work/pointer_image" -lX11 -lXfixes ||
     fail "cannot build the pointer probe"
+# shellcheck disable=SC2046
+g++ -std=c++20 -O2 -fPIC "$here/../x11/drag_source.cpp" -o "$work/drag_source" \
+    $(pkg-config --cflags --libs Qt6Widgets) || fail "cannot build the drag source"
 source "$here/../x11/x_display.sh"
 start_display "$work"
 
@@ -49,7 +52,28 @@ plain=$(pointer 530 200)    # the window between the list and the frames
 [ "$hand" != "$frame" ] || fail "the same pointer over a button and a frame: $hand"
 [ "$frame" = "$plain" ] || fail "the frame shows $frame, the window $plain"
 echo "pointer over a button: $hand; over a frame: $frame"
-xdotool mousemove $((x0 + 300)) $((y0 + 200))
+
+# Two files dragged from another program and dropped on the list, through
+# the X server's own drag and drop.
+mkdir -p "$work/dropped"
+printf 'one,1\n' >"$work/dropped/one.txt"
+printf 'two,2\n' >"$work/dropped/two.txt"
+"$work/drag_source" "$work/dropped/one.txt" "$work/dropped/two.txt" >"$work/drag.log" 2>&1 &
+pids+=($!)
+source_window=$(timeout 30 xdotool search --sync --onlyvisible --name '^drag source$' | head -n 1) ||
+    fail "the drag source did not show"
+sleep 1
+read -r sx sy < <(window_origin "$source_window")
+xdotool mousemove $((sx + 60)) $((sy + 60)); sleep 0.3
+xdotool mousedown 1; sleep 0.3
+for step in $(seq 1 20); do
+    xdotool mousemove $((sx + 60 + (x0 + 200 - sx - 60) * step / 20)) \
+        $((sy + 60 + (y0 + 200 - sy - 60) * step / 20))
+    sleep 0.05
+done
+sleep 0.5
+xdotool mouseup 1
+sleep 1
 import -window root "$work/screenshot.png" 2>/dev/null || true
 
 wine "$driver" >"$work/driver.log" 2>&1 || { cat "$work/driver.log"; fail "the driver failed"; }
@@ -57,7 +81,7 @@ grep -a -v -E '^[0-9a-f]{4}:' "$work/driver.log"
 folder=$(sed -n 's/^output folder: //p' "$work/driver.log" | tr -d '\r')
 results=$(winepath -u "$folder")
 samples=$(dirname "$app")/Samples
-for sample in "$samples"/*; do
+for sample in "$samples"/* "$work/dropped"/*; do
     wine "$converter" --output-dir "$(native "$work/expected")" "$(native "$sample")" \
         >>"$work/converter.log" 2>&1
 done
@@ -65,4 +89,4 @@ for expected in "$work/expected"/*.htm; do
     cmp "$expected" "$results/$(basename "$expected")" ||
         fail "$(basename "$expected") differs from the converter's"
 done
-echo "samples: $(ls "$work/expected" | wc -l) results through the window, byte for byte"
+echo "dropped files and samples: $(ls "$work/expected" | wc -l) results through the window, byte for byte"
