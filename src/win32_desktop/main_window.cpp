@@ -210,6 +210,15 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 return TRUE;
             }
             break;
+        case WM_TIMER:
+            if (wParam == kProgressTimer) {
+                ::KillTimer(window_, kProgressTimer);
+                if (progressPending_) {
+                    refreshProgress();
+                }
+                return 0;
+            }
+            break;
         case WM_CLOSE:
             onClose();
             return 0;

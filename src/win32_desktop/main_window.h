@@ -75,6 +75,10 @@ class MainWindow final : private FormObserver {
     OwnedBrush white_;
     OwnedBrush swatch_;
     bool refreshing_ = false;
+    // When the progress bar was last drawn, and whether a newer state waits.
+    DWORD progressShown_ = 0;
+    bool progressPending_ = false;
+    static constexpr UINT_PTR kProgressTimer = 1;
 };
 
 }  // namespace tessaline::win32

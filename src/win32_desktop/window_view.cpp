@@ -58,6 +58,8 @@ void MainWindow::refreshOptions() {
 }
 
 void MainWindow::refreshProgress() {
+    progressShown_ = ::GetTickCount();
+    progressPending_ = false;
     HWND bar = at(Control::ProgressBar1);
     ::SendMessageA(bar, PBM_SETPOS, static_cast<WPARAM>(form_->state().progressValue), 0);
     ::InvalidateRect(bar, nullptr, TRUE);
@@ -117,7 +119,17 @@ void MainWindow::optionsChanged() {
 }
 
 void MainWindow::progressChanged() {
-    refreshProgress();
+    // The bar is redrawn at most once a frame, however fast rows go by; the
+    // idle bar shows at once, as it is what the user sees after a run.
+    constexpr DWORD kFrameMs = 25;
+    const auto& state = form_->state();
+    const bool idle = state.progressValue == 0 && state.progressCaption == kIdleProgressCaption;
+    if (idle || ::GetTickCount() - progressShown_ >= kFrameMs) {
+        refreshProgress();
+    } else if (!progressPending_) {
+        progressPending_ = true;
+        ::SetTimer(window_, kProgressTimer, kFrameMs, nullptr);
+    }
 }
 
 void MainWindow::pointerChanged() {

@@ -6,6 +6,8 @@
 // folder for the caller to compare the results.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstdio>
 #include <string>
 
@@ -112,16 +114,53 @@ std::string Registry(const char* name) {
     return value;
 }
 
+// Waits until the list holds rows rows (a walk of a dropped folder adds them
+// as it goes), presses Start and waits for "Done.", for a benchmark: prints
+// the seconds from the press.
+int TimeBatch(HWND window, long rows) {
+    HWND list = ::GetDlgItem(window, tessaline::win32::ControlId(Control::ListView1));
+    while (::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) < rows) {
+        ::Sleep(200);
+    }
+    ::Sleep(500);
+    LARGE_INTEGER start{};
+    LARGE_INTEGER end{};
+    LARGE_INTEGER frequency{};
+    ::QueryPerformanceFrequency(&frequency);
+    ::QueryPerformanceCounter(&start);
+    ClickAt(CentreOf(::GetDlgItem(window, tessaline::win32::ControlId(Control::PushButton7))));
+    HWND done = WaitForWindow("Tessaline", window, 3600000);
+    ::QueryPerformanceCounter(&end);
+    if (done == nullptr) {
+        std::printf("FAILED: no \"Done.\"\n");
+        return 1;
+    }
+    std::printf("batch through the window: %.3f s\n",
+                static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart);
+    AnswerBox(done, "OK");
+    return 0;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     HWND window = WaitForWindow("Tessaline", nullptr);
     if (window == nullptr) {
         std::printf("FAILED: the window did not show\n");
         return 1;
     }
     ::SetForegroundWindow(window);
+    if (argc > 2 && std::string(argv[1]) == "--time-batch") {
+        return TimeBatch(window, std::stol(argv[2]));
+    }
     CheckLayout(window);
+
+    // The colour dialog, answered through its own OK button: the colour it
+    // opened with is stored again.
+    ClickAt(CentreOf(::GetDlgItem(window, tessaline::win32::ControlId(Control::PushButton4))));
+    HWND colour = WaitForWindow("Color", window);
+    Check(colour != nullptr && AnswerBox(colour, "OK"), "the colour dialog answered OK");
+    Check(Registry("Font Color") == "0", "the colour stored again");
 
     ClickAt(CentreOf(::GetDlgItem(window, tessaline::win32::ControlId(Control::PushButton5))));
     HWND question = WaitForWindow("Tessaline", window);
