@@ -42,15 +42,7 @@ read -r x0 y0 < <(window_origin "$window")
 pids+=($!)
 source_window=$(timeout 30 xdotool search --sync --onlyvisible --name '^drag source$' | head -n 1)
 sleep 1
-read -r sx sy < <(window_origin "$source_window")
-xdotool mousemove $((sx + 60)) $((sy + 60)); sleep 0.3
-xdotool mousedown 1; sleep 0.3
-for step in $(seq 1 20); do
-    xdotool mousemove $((sx + 60 + (x0 + 200 - sx - 60) * step / 20)) \
-        $((sy + 60 + (y0 + 200 - sy - 60) * step / 20))
-    sleep 0.05
-done
-xdotool mouseup 1
+drag_onto "$source_window" $((x0 + 200)) $((y0 + 200))
 xdotool mousemove $((x0 + 530)) $((y0 + 200))
 window_seconds=$(wine "$build/tests/tessaline_window_driver.exe" --time-batch "$files" 2>/dev/null |
     sed -n 's/^batch through the window: \([0-9.]*\) s.*/\1/p')

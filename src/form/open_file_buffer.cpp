@@ -16,7 +16,8 @@ std::vector<std::string> PathsFromOpenFileBuffer(std::string_view buffer) {
     const auto style = NativePathStyle();
     std::vector<std::string> paths;
     for (std::size_t i = 1; i < parts.size(); ++i) {
-        paths.push_back(CollapseDoubledSeparators(parts[0] + PathSeparator(style) + parts[i], style));
+        paths.push_back(
+            CollapseDoubledSeparators(parts[0] + PathSeparator(style) + parts[i], style));
     }
     return paths;
 }

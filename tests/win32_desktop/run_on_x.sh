@@ -63,16 +63,7 @@ pids+=($!)
 source_window=$(timeout 30 xdotool search --sync --onlyvisible --name '^drag source$' | head -n 1) ||
     fail "the drag source did not show"
 sleep 1
-read -r sx sy < <(window_origin "$source_window")
-xdotool mousemove $((sx + 60)) $((sy + 60)); sleep 0.3
-xdotool mousedown 1; sleep 0.3
-for step in $(seq 1 20); do
-    xdotool mousemove $((sx + 60 + (x0 + 200 - sx - 60) * step / 20)) \
-        $((sy + 60 + (y0 + 200 - sy - 60) * step / 20))
-    sleep 0.05
-done
-sleep 0.5
-xdotool mouseup 1
+drag_onto "$source_window" $((x0 + 200)) $((y0 + 200))
 sleep 1
 import -window root "$work/screenshot.png" 2>/dev/null || true
 

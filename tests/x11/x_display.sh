@@ -19,3 +19,20 @@ start_display() {
 window_origin() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}'
 }
+
+# Drags with the real pointer from the middle of the drag source window
+# (tests/x11/drag_source.cpp) to the screen point X Y, in small steps, as a
+# hand does, and lets go there.
+drag_onto() {
+    local source=$1 x=$2 y=$3 sx sy
+    read -r sx sy < <(window_origin "$source")
+    xdotool mousemove $((sx + 60)) $((sy + 60)); sleep 0.3
+    xdotool mousedown 1; sleep 0.3
+    for step in $(seq 1 20); do
+        xdotool mousemove $((sx + 60 + (x - sx - 60) * step / 20)) \
+            $((sy + 60 + (y - sy - 60) * step / 20))
+        sleep 0.05
+    done
+    sleep 0.5
+    xdotool mouseup 1
+}
