@@ -5,7 +5,7 @@ namespace tessaline {
 MainForm::MainForm(SettingsStore& settings, UserInteraction& ui, FormObserver& observer,
                    platform::FileSystem& fs, MainFormSetup setup)
     : messageBoxes_(ui),
-      settings_(settings, ui, context_.state.applicationTitle),
+      settings_(settings, ui),
       context_(FormServices{settings_, ui, setup.reporter ? *setup.reporter : messageBoxes_,
                             observer, fs}),
       options_(context_),
@@ -14,7 +14,9 @@ MainForm::MainForm(SettingsStore& settings, UserInteraction& ui, FormObserver& o
       list_(context_),
       addByDialog_(context_),
       addFolder_(context_),
-      batch_(context_) {}
+      batch_(context_) {
+    settings_.setTitle(context_.state.applicationTitle);
+}
 
 void MainForm::hover(Hover rule) {
     // The hourglass stays over everything while the window is busy.

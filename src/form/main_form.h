@@ -56,7 +56,6 @@ class MainForm {
 
   private:
     MessageBoxReporter messageBoxes_;
-    // Reads the title from the state of context_, made right after it.
     WatchedSettings settings_;
     FormContext context_;
     OptionHandlers options_;

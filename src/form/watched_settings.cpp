@@ -1,5 +1,7 @@
 #include "form/watched_settings.h"
 
+#include "form/form_state.h"
+
 namespace tessaline {
 
 std::string SettingsUnavailableMessage(const SettingsFailure& failure) {
@@ -24,7 +26,9 @@ void WatchedSettings::tellOnce() const {
     }
     if (const auto failure = store_.failure()) {
         told_ = true;
-        ui_.showMessage(SettingsUnavailableMessage(*failure), title_, MessageIcon::Exclamation);
+        ui_.showMessage(SettingsUnavailableMessage(*failure),
+                        title_ != nullptr ? *title_ : std::string(kProductName),
+                        MessageIcon::Exclamation);
     }
 }
 
