@@ -114,6 +114,60 @@ std::string Registry(const char* name) {
     return value;
 }
 
+// Types text on the keyboard, character by character, as a person would.
+void Type(const std::string& text) {
+    for (const char c : text) {
+        INPUT keys[2] = {};
+        for (auto& key : keys) {
+            key.type = INPUT_KEYBOARD;
+            key.ki.wScan = static_cast<unsigned char>(c);
+            key.ki.dwFlags = KEYEVENTF_UNICODE;
+        }
+        keys[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+        ::SendInput(2, keys, sizeof keys[0]);
+        ::Sleep(10);
+    }
+}
+
+void PressReturn() {
+    INPUT keys[2] = {};
+    for (auto& key : keys) {
+        key.type = INPUT_KEYBOARD;
+        key.ki.wVk = VK_RETURN;
+    }
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, keys, sizeof keys[0]);
+    ::Sleep(500);
+}
+
+long Rows(HWND window) {
+    HWND list = ::GetDlgItem(window, tessaline::win32::ControlId(Control::ListView1));
+    return static_cast<long>(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+}
+
+// "Add Text File(s)": the open-file dialog is steered to folder and given
+// two names at once, typed into its own name box.
+void AddTwoFiles(HWND window, const std::string& folder, const std::string& first,
+                 const std::string& second) {
+    const long before = Rows(window);
+    ClickAt(CentreOf(::GetDlgItem(window, tessaline::win32::ControlId(Control::PushButton2))));
+    HWND dialog = WaitForWindow("Add File(s) - Hold Ctrl to select multiple files", window);
+    Check(dialog != nullptr, "the open-file dialog came");
+    if (dialog == nullptr) {
+        return;
+    }
+    ::Sleep(500);
+    Type(folder);
+    PressReturn();
+    Type("\"" + first + "\" \"" + second + "\"");
+    PressReturn();
+    for (int i = 0; i < 50 && ::IsWindow(dialog); ++i) {
+        ::Sleep(100);
+    }
+    Check(!::IsWindow(dialog), "the open-file dialog closed");
+    Check(Rows(window) == before + 2, "both chosen files were added");
+}
+
 // Waits until the list holds rows rows (a walk of a dropped folder adds them
 // as it goes), presses Start and waits for "Done.", for a benchmark: prints
 // the seconds from the press.
@@ -161,6 +215,10 @@ int main(int argc, char** argv) {
     HWND colour = WaitForWindow("Color", window);
     Check(colour != nullptr && AnswerBox(colour, "OK"), "the colour dialog answered OK");
     Check(Registry("Font Color") == "0", "the colour stored again");
+
+    if (argc > 4 && std::string(argv[1]) == "--add") {
+        AddTwoFiles(window, argv[2], argv[3], argv[4]);
+    }
 
     ClickAt(CentreOf(::GetDlgItem(window, tessaline::win32::ControlId(Control::PushButton5))));
     HWND question = WaitForWindow("Tessaline", window);

@@ -67,12 +67,17 @@ drag_onto "$source_window" $((x0 + 200)) $((y0 + 200))
 sleep 1
 import -window root "$work/screenshot.png" 2>/dev/null || true
 
-wine "$driver" >"$work/driver.log" 2>&1 || { cat "$work/driver.log"; fail "the driver failed"; }
+# Two more files, chosen through the open-file dialog.
+mkdir -p "$work/chosen"
+printf 'three,3\n' >"$work/chosen/three.txt"
+printf 'four,4\n' >"$work/chosen/four.txt"
+wine "$driver" --add "$(native "$work/chosen")" three.txt four.txt >"$work/driver.log" 2>&1 ||
+    { cat "$work/driver.log"; fail "the driver failed"; }
 grep -a -v -E '^[0-9a-f]{4}:' "$work/driver.log"
 folder=$(sed -n 's/^output folder: //p' "$work/driver.log" | tr -d '\r')
 results=$(winepath -u "$folder")
 samples=$(dirname "$app")/Samples
-for sample in "$samples"/* "$work/dropped"/*; do
+for sample in "$samples"/* "$work/dropped"/* "$work/chosen"/*; do
     wine "$converter" --output-dir "$(native "$work/expected")" "$(native "$sample")" \
         >>"$work/converter.log" 2>&1
 done
@@ -80,4 +85,4 @@ for expected in "$work/expected"/*.htm; do
     cmp "$expected" "$results/$(basename "$expected")" ||
         fail "$(basename "$expected") differs from the converter's"
 done
-echo "dropped files and samples: $(ls "$work/expected" | wc -l) results through the window, byte for byte"
+echo "dropped, chosen and sample files: $(ls "$work/expected" | wc -l) results through the window, byte for byte"
