@@ -22,12 +22,13 @@ ConversionResult ConversionRun::convert(const std::string& input, const Conversi
                                         const WriterServices& services) {
     ConversionResult result;
     result.output = OutputPathFor(input, target.where, target.outputFolder);
-    if (WouldReplaceInput(input, result.output, fs_)) {
+    // One look at each file answers the same-file rule and the run's rules.
+    const auto inputId = fs_.identity(input);
+    const auto before = fs_.identity(result.output);
+    if (inputId && before && *inputId == *before) {
         result.outcome = ConversionOutcome::SkippedOwnInput;
         return result;
     }
-    const auto inputId = fs_.identity(input);
-    const auto before = fs_.identity(result.output);
     if (before) {
         if (const auto other = inputs_.find(*before); other != inputs_.end()) {
             result.outcome = ConversionOutcome::SkippedOtherInput;

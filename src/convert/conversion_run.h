@@ -40,7 +40,7 @@ struct ConversionTarget {
 };
 
 // True when writing output would replace input itself: the same file under
-// another name or through a link.
+// another name or through a link (both exist with one identity).
 bool WouldReplaceInput(const std::string& input, const std::string& output,
                        platform::FileSystem& fs);
 
