@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -8,53 +9,40 @@
 
 namespace tessaline {
 
-// The stored names of the remembered choices; they are what earlier versions
-// wrote, so they never change.
-namespace key {
-inline constexpr std::string_view kTextMode = "Option1";         // "Convert text to HTML text"
-inline constexpr std::string_view kTableMode = "Option2";        // "Convert text to HTML table"
-inline constexpr std::string_view kSaveToFolder = "Option3";     // "Save results to this folder:"
-inline constexpr std::string_view kSaveBesideInput = "Option4";  // "... of original file"
-inline constexpr std::string_view kFontFace = "Font Style";
-inline constexpr std::string_view kFontSize = "Font Size";
-inline constexpr std::string_view kFontColor = "Font Color";
-inline constexpr std::string_view kSeparator = "Text3";
-inline constexpr std::string_view kOutputFolder = "Output Folder";
-inline constexpr std::string_view kLastOutputFolder = "LastFolderDot";  // last "..." choice
-inline constexpr std::string_view kWalkExtension = "Extension";
-inline constexpr std::string_view kLastWalkedFolder = "LastFolder";
-inline constexpr std::string_view kSampleSnapshot = "Snapshot";
-}  // namespace key
+// How a remembered choice reads when it was never written.
+enum class DefaultRule {
+    Fixed,       // the row's default, for every reader
+    Computed,    // the reader supplies it (the Desktop folder, which only the platform can tell)
+    TwoReaders,  // the row's default at start-up, the later default for its other reader
+};
 
-// One way a key is read: its key and the default it reads as when it was
-// never written. A computed default is not known here: the reader supplies it
-// (the Desktop folder, which only the platform can tell).
+// One remembered choice: its stored name, which earlier versions wrote and so
+// never changes, and its default.
 struct Setting {
     std::string_view key;
     std::string_view fallback;
-    bool computedDefault = false;
+    DefaultRule rule = DefaultRule::Fixed;
+    std::string_view laterFallback = {};
 };
 
-// Every reader of every key, with its default. The sample snapshot has two:
-// at start-up an absent list means "record one", when loading it means none.
+// Every remembered choice, one row each.
 namespace setting {
-inline constexpr Setting kTextMode{key::kTextMode, "0"};
-inline constexpr Setting kTableMode{key::kTableMode, "1"};
-inline constexpr Setting kSaveToFolder{key::kSaveToFolder, "1"};
-inline constexpr Setting kSaveBesideInput{key::kSaveBesideInput, "0"};
-inline constexpr Setting kFontFace{key::kFontFace, "Arial"};
-inline constexpr Setting kFontSize{key::kFontSize, "3"};
-inline constexpr Setting kFontColor{key::kFontColor, "0"};
-inline constexpr Setting kSeparator{key::kSeparator, ","};
-inline constexpr Setting kOutputFolder{key::kOutputFolder, "", true};
-inline constexpr Setting kLastOutputFolder{key::kLastOutputFolder, ""};
-inline constexpr Setting kWalkExtension{key::kWalkExtension, "txt"};
-inline constexpr Setting kLastWalkedFolder{key::kLastWalkedFolder, ""};
-inline constexpr Setting kSnapshotAtStartUp{key::kSampleSnapshot, ""};
-inline constexpr Setting kSnapshotWhenLoading{key::kSampleSnapshot, "False"};
+inline constexpr Setting kTextMode{"Option1", "0"};         // "Convert text to HTML text"
+inline constexpr Setting kTableMode{"Option2", "1"};        // "Convert text to HTML table"
+inline constexpr Setting kSaveToFolder{"Option3", "1"};     // "Save results to this folder:"
+inline constexpr Setting kSaveBesideInput{"Option4", "0"};  // "... of original file"
+inline constexpr Setting kFontFace{"Font Style", "Arial"};
+inline constexpr Setting kFontSize{"Font Size", "3"};
+inline constexpr Setting kFontColor{"Font Color", "0"};
+inline constexpr Setting kSeparator{"Text3", ","};
+inline constexpr Setting kOutputFolder{"Output Folder", "", DefaultRule::Computed};
+inline constexpr Setting kLastOutputFolder{"LastFolderDot", ""};  // last "..." choice
+inline constexpr Setting kWalkExtension{"Extension", "txt"};
+inline constexpr Setting kLastWalkedFolder{"LastFolder", ""};
+// At start-up an absent list means "record one"; when loading it means none.
+inline constexpr Setting kSampleSnapshot{"Snapshot", "", DefaultRule::TwoReaders, "False"};
 }  // namespace setting
 
-// Each key once, with the default it reads as at start-up.
 inline constexpr std::array<Setting, 13> kSettingsCatalogue{{
     setting::kTextMode,
     setting::kTableMode,
@@ -68,16 +56,28 @@ inline constexpr std::array<Setting, 13> kSettingsCatalogue{{
     setting::kLastOutputFolder,
     setting::kWalkExtension,
     setting::kLastWalkedFolder,
-    setting::kSnapshotAtStartUp,
+    setting::kSampleSnapshot,
 }};
 
 // The start-up default of a key with a fixed default. Throws an
 // invalid-argument error for an unknown key or one whose default is computed.
 std::string SettingDefault(std::string_view key);
 
-// The stored text, or the setting's default when the key was never written.
-// A computed default is the one given.
+// The stored text, or the row's (start-up) default when the key was never
+// written. Throws an invalid-argument error for a computed default.
+std::string ReadSetting(const SettingsStore& store, const Setting& setting);
+// The same for a row whose default the reader supplies.
 std::string ReadSetting(const SettingsStore& store, const Setting& setting,
-                        std::string_view computedDefault = {});
+                        std::string_view computedDefault);
+// The same for the later reader of a row with two defaults.
+std::string ReadSettingLater(const SettingsStore& store, const Setting& setting);
+
+// Typed readers: TypeMismatch or Overflow when the stored text does not read.
+bool ReadBooleanSetting(const SettingsStore& store, const Setting& setting);
+std::int32_t ReadIntegerSetting(const SettingsStore& store, const Setting& setting);
+
+void WriteSetting(SettingsStore& store, const Setting& setting, std::string_view text);
+void WriteBooleanSetting(SettingsStore& store, const Setting& setting, bool value);
+void WriteIntegerSetting(SettingsStore& store, const Setting& setting, std::int32_t value);
 
 }  // namespace tessaline

@@ -4,6 +4,7 @@
 
 #include "desktop/main_window.h"
 #include "desktop/qt_settings_store.h"
+#include "desktop/qt_text.h"
 
 namespace {
 
@@ -20,10 +21,10 @@ void Centre(QWidget& window) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Marrowind"));
-    QApplication::setApplicationName(QStringLiteral("Tessaline"));
-
     using namespace tessaline::desktop;
+    QApplication::setOrganizationName(ToQt(tessaline::kSettingsApplication));
+    QApplication::setApplicationName(ToQt(tessaline::kSettingsSection));
+
     auto settings = std::make_unique<QtSettingsStore>();
     MainWindow window(std::move(settings));
     // Centred before start-up, so that its messages show in the middle, and

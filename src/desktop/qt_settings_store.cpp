@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "base/settings_text.h"
+#include "desktop/settings_text.h"
 #include "desktop/qt_text.h"
 
 namespace tessaline::desktop {

@@ -30,7 +30,7 @@ void AddFolder::run() {
     if (extension.empty()) {
         return;
     }
-    routine.step(102, [&] { settings.write(key::kWalkExtension, extension); });
+    routine.step(102, [&] { WriteSetting(settings, setting::kWalkExtension, extension); });
     std::string folder;
     routine.step(104, [&] {
         folder = form_.services.ui.browseForFolder(
@@ -39,7 +39,7 @@ void AddFolder::run() {
     if (folder.empty()) {
         return;
     }
-    routine.step(108, [&] { settings.write(key::kLastWalkedFolder, folder); });
+    routine.step(108, [&] { WriteSetting(settings, setting::kLastWalkedFolder, folder); });
     ++walks_;
     routine.step(110, [&] { form_.setPointer(PointerShape::Hourglass); });
     FolderWalk walk(WalkServices{form_.services.fs, form_.services.reporter,

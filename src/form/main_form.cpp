@@ -1,11 +1,14 @@
 #include "form/main_form.h"
 
+#include "form/application_title.h"
+
 namespace tessaline {
 
 MainForm::MainForm(SettingsStore& settings, UserInteraction& ui, FormObserver& observer,
                    platform::FileSystem& fs, MainFormSetup setup)
     : messageBoxes_(ui),
-      settings_(settings, ui),
+      // The title start-up gives the message boxes, known before the first read.
+      settings_(settings, ui, ApplicationTitleFor(kProductName)),
       context_(FormServices{settings_, ui, setup.reporter ? *setup.reporter : messageBoxes_,
                             observer, fs}),
       options_(context_),
@@ -14,9 +17,7 @@ MainForm::MainForm(SettingsStore& settings, UserInteraction& ui, FormObserver& o
       list_(context_),
       addByDialog_(context_),
       addFolder_(context_),
-      batch_(context_) {
-    settings_.setTitle(context_.state.applicationTitle);
-}
+      batch_(context_) {}
 
 void MainForm::hover(Hover rule) {
     // The hourglass stays over everything while the window is busy.

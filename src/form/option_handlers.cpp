@@ -21,15 +21,15 @@ void OptionHandlers::clickSaveLocation(bool toFolder) {
 
 void OptionHandlers::storeModes() {
     auto& settings = form_.services.settings;
-    settings.write(key::kTextMode, BooleanText(form_.options.textMode));
-    settings.write(key::kTableMode, BooleanText(form_.options.tableMode));
+    WriteBooleanSetting(settings, setting::kTextMode, form_.options.textMode);
+    WriteBooleanSetting(settings, setting::kTableMode, form_.options.tableMode);
     form_.services.observer.optionsChanged();
 }
 
 void OptionHandlers::storeSaveLocations() {
     auto& settings = form_.services.settings;
-    settings.write(key::kSaveToFolder, BooleanText(form_.options.saveToFolder));
-    settings.write(key::kSaveBesideInput, BooleanText(form_.options.saveBesideInput));
+    WriteBooleanSetting(settings, setting::kSaveToFolder, form_.options.saveToFolder);
+    WriteBooleanSetting(settings, setting::kSaveBesideInput, form_.options.saveBesideInput);
     form_.state.outputFolderEnabled = form_.options.saveToFolder;
     form_.services.observer.optionsChanged();
 }
@@ -58,25 +58,25 @@ void OptionHandlers::assignSaveBesideInput(bool value) {
 }
 
 void OptionHandlers::changeFontFace(std::string face) {
-    form_.services.settings.write(key::kFontFace, face);
+    WriteSetting(form_.services.settings, setting::kFontFace, face);
     form_.options.setFontFace(std::move(face));
     form_.services.observer.optionsChanged();
 }
 
 void OptionHandlers::changeFontSize(std::string size) {
-    form_.services.settings.write(key::kFontSize, size);
+    WriteSetting(form_.services.settings, setting::kFontSize, size);
     form_.options.setFontSize(std::move(size));
     form_.services.observer.optionsChanged();
 }
 
 void OptionHandlers::changeSeparator(std::string separator) {
-    form_.services.settings.write(key::kSeparator, separator);
+    WriteSetting(form_.services.settings, setting::kSeparator, separator);
     form_.options.separator = std::move(separator);
     form_.services.observer.optionsChanged();
 }
 
 void OptionHandlers::changeOutputFolder(std::string folder) {
-    form_.services.settings.write(key::kOutputFolder, folder);
+    WriteSetting(form_.services.settings, setting::kOutputFolder, folder);
     form_.options.outputFolder = std::move(folder);
     form_.services.observer.optionsChanged();
 }
@@ -93,7 +93,7 @@ void OptionHandlers::changeColor() {
     // A cancelled dialog keeps its colour, which is then stored again.
     routine.step(102, [&] { color = form_.services.ui.chooseColor(color).value_or(color); });
     routine.step(104,
-                 [&] { form_.services.settings.write(key::kFontColor, std::to_string(color)); });
+                 [&] { WriteIntegerSetting(form_.services.settings, setting::kFontColor, color); });
     routine.step(106, [&] { setSwatch(color); });
 }
 
@@ -107,7 +107,8 @@ void OptionHandlers::browseOutputFolder() {
     if (chosen.empty()) {
         return;
     }
-    routine.step(104, [&] { form_.services.settings.write(key::kLastOutputFolder, chosen); });
+    routine.step(
+        104, [&] { WriteSetting(form_.services.settings, setting::kLastOutputFolder, chosen); });
     routine.step(106, [&] {
         const char separator = PathSeparator(NativePathStyle());
         changeOutputFolder(chosen.back() == separator ? chosen : chosen + separator);

@@ -69,13 +69,14 @@ void SampleFiles::record() {
         list.pop_back();
     }
     const auto yield = [this] { form_.services.ui.yieldToEventLoop(); };
-    form_.services.settings.write(key::kSampleSnapshot, ScrambleText(list, kScrambleKey, yield));
+    WriteSetting(form_.services.settings, setting::kSampleSnapshot,
+                 ScrambleText(list, kScrambleKey, yield));
 }
 
 void SampleFiles::load() {
     GuardedRoutine routine(form_.services.reporter, location::kLoadSamples);
     const bool loaded = routine.step(100, [&] {
-        const auto stored = ReadSetting(form_.services.settings, setting::kSnapshotWhenLoading);
+        const auto stored = ReadSettingLater(form_.services.settings, setting::kSampleSnapshot);
         const auto yield = [this] { form_.services.ui.yieldToEventLoop(); };
         for (const auto& path : SampleList(UnscrambleText(stored, kScrambleKey, yield))) {
             if (PathExists(path, form_.services.fs) &&

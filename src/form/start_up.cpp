@@ -49,7 +49,7 @@ void StartUp::run() {
     form_.state.dragCursorFile = programFile("drag.ico");
     routine.step(108, [&] { OpenHomePageAtRandom(form_.services.ui); });
     routine.step(110, [&] {
-        if (stored(setting::kSnapshotAtStartUp).empty()) {
+        if (stored(setting::kSampleSnapshot).empty()) {
             samples_.record();
         }
     });
@@ -60,8 +60,12 @@ void StartUp::run() {
 }
 
 void StartUp::restoreOptions(GuardedRoutine& routine) {
-    routine.step(136, [&] { options_.assignTextMode(ReadBoolean(stored(setting::kTextMode))); });
-    routine.step(138, [&] { options_.assignTableMode(ReadBoolean(stored(setting::kTableMode))); });
+    routine.step(136, [&] {
+        options_.assignTextMode(ReadBooleanSetting(form_.services.settings, setting::kTextMode));
+    });
+    routine.step(138, [&] {
+        options_.assignTableMode(ReadBooleanSetting(form_.services.settings, setting::kTableMode));
+    });
     routine.step(140, [&] {
         auto fonts = form_.services.ui.screenFonts();
         auto& faces = form_.state.fontFaces;
@@ -74,7 +78,9 @@ void StartUp::restoreOptions(GuardedRoutine& routine) {
     }
     routine.step(180, [&] { options_.changeFontFace(stored(setting::kFontFace)); });
     routine.step(182, [&] { options_.changeFontSize(stored(setting::kFontSize)); });
-    routine.step(184, [&] { options_.setSwatch(ReadInteger(stored(setting::kFontColor))); });
+    routine.step(184, [&] {
+        options_.setSwatch(ReadIntegerSetting(form_.services.settings, setting::kFontColor));
+    });
     routine.step(186, [&] { options_.changeSeparator(stored(setting::kSeparator)); });
     routine.step(188, [&] {
         // The default comes first: without a Desktop the box stays empty.
@@ -82,10 +88,13 @@ void StartUp::restoreOptions(GuardedRoutine& routine) {
         options_.changeOutputFolder(
             ReadSetting(form_.services.settings, setting::kOutputFolder, desktop));
     });
-    routine.step(190,
-                 [&] { options_.assignSaveToFolder(ReadBoolean(stored(setting::kSaveToFolder))); });
+    routine.step(190, [&] {
+        options_.assignSaveToFolder(
+            ReadBooleanSetting(form_.services.settings, setting::kSaveToFolder));
+    });
     routine.step(192, [&] {
-        options_.assignSaveBesideInput(ReadBoolean(stored(setting::kSaveBesideInput)));
+        options_.assignSaveBesideInput(
+            ReadBooleanSetting(form_.services.settings, setting::kSaveBesideInput));
     });
     routine.mark(194);
     const bool enabled = form_.options.saveToFolder;

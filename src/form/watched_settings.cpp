@@ -1,7 +1,5 @@
 #include "form/watched_settings.h"
 
-#include "form/form_state.h"
-
 namespace tessaline {
 
 std::string SettingsUnavailableMessage(const SettingsFailure& failure) {
@@ -26,9 +24,7 @@ void WatchedSettings::tellOnce() const {
     }
     if (const auto failure = store_.failure()) {
         told_ = true;
-        ui_.showMessage(SettingsUnavailableMessage(*failure),
-                        title_ != nullptr ? *title_ : std::string(kProductName),
-                        MessageIcon::Exclamation);
+        ui_.showMessage(SettingsUnavailableMessage(*failure), title_, MessageIcon::Exclamation);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "base/settings_store.h"
 #include "form/user_interaction.h"
@@ -16,9 +17,8 @@ std::string SettingsUnavailableMessage(const SettingsFailure& failure);
 // in silence would be worse than any message.
 class WatchedSettings final : public SettingsStore {
   public:
-    WatchedSettings(SettingsStore& store, UserInteraction& ui) : store_(store), ui_(ui) {}
-    // Where the application title is kept; the form's state, once it exists.
-    void setTitle(const std::string& title) { title_ = &title; }
+    WatchedSettings(SettingsStore& store, UserInteraction& ui, std::string title)
+        : store_(store), ui_(ui), title_(std::move(title)) {}
 
     std::string read(std::string_view key, std::string_view fallback) const override;
     void write(std::string_view key, std::string_view text) override;
@@ -29,7 +29,7 @@ class WatchedSettings final : public SettingsStore {
 
     SettingsStore& store_;
     UserInteraction& ui_;
-    const std::string* title_ = nullptr;
+    const std::string title_;
     mutable bool told_ = false;
 };
 

@@ -10,7 +10,7 @@
 #include "base/failure.h"
 #include "base/guarded_routine.h"
 #include "base/value_readers.h"
-#include "support/fakes.h"
+#include "support/recording_reporter.h"
 
 namespace tessaline {
 namespace {

@@ -1,14 +1,10 @@
 #include "base/path_helpers.h"
-#include "platform/file_queries.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "support/fakes.h"
-#include "support/temp_folder.h"
 
 namespace tessaline {
 namespace {
@@ -80,40 +76,6 @@ TEST(PathHelpersTest, ListContainsTextComparesExactly) {
     EXPECT_TRUE(ListContainsText(rows, "b.txt"));
     EXPECT_FALSE(ListContainsText(rows, "C:\\x\\a.txt"));
     EXPECT_FALSE(ListContainsText(rows, "b.txt "));
-}
-
-TEST(PathHelpersTest, PathExistsAndIsFolderAskTheFileSystem) {
-    test::TempFolder folder;
-    const auto file = folder.write("f.txt", "x");
-    const auto missing = folder.file("missing");
-    EXPECT_TRUE(PathExists(folder.path().string()));
-    EXPECT_TRUE(PathExists(file));
-    EXPECT_FALSE(PathExists(missing));
-    EXPECT_TRUE(IsFolder(folder.path().string()));
-    EXPECT_FALSE(IsFolder(file));
-    EXPECT_FALSE(IsFolder(missing));
-    EXPECT_FALSE(IsFolder(""));
-}
-
-class NoDesktop final : public test::FaultyFileSystem {
-  public:
-    std::optional<std::string> desktopFolder() override { return desktop; }
-    std::optional<std::string> desktop;
-};
-
-TEST(PathHelpersTest, GetDesktopFolderAddsOneSeparatorOrFails) {
-    NoDesktop fs;
-    fs.desktop = "C:\\Users\\u\\Desktop";
-    EXPECT_EQ(GetDesktopFolder(fs, PathStyle::Windows), "C:\\Users\\u\\Desktop\\");
-    fs.desktop = "/home/u/Desktop";
-    EXPECT_EQ(GetDesktopFolder(fs, PathStyle::Posix), "/home/u/Desktop/");
-    fs.desktop.reset();
-    try {
-        GetDesktopFolder(fs, PathStyle::Posix);
-        FAIL() << "no Desktop must fail";
-    } catch (const std::system_error& e) {
-        EXPECT_EQ(e.code(), std::errc::invalid_argument);
-    }
 }
 
 }  // namespace

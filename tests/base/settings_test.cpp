@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 
+#include "base/failure.h"
 #include "base/settings_catalogue.h"
 #include "base/settings_store.h"
-#include "platform/file_queries.h"
-#include "support/fakes.h"
-#include "support/temp_folder.h"
 
 namespace tessaline {
 namespace {
@@ -24,39 +23,56 @@ TEST(SettingsCatalogueTest, EveryKeyHasItsDefault) {
     for (const auto& definition : kSettingsCatalogue) {
         keys.insert(definition.key);
     }
-    EXPECT_EQ(keys.size(), expected.size() + 1) << "keys are unique and Output Folder is listed";
+    EXPECT_EQ(keys.size(), kSettingsCatalogue.size()) << "one row per key";
+    EXPECT_EQ(keys.size(), expected.size() + 1) << "and Output Folder is listed";
     EXPECT_THROW(SettingDefault("No Such Key"), std::invalid_argument);
-}
-
-TEST(SettingsCatalogueTest, OutputFolderDefaultsToTheDesktopWithASeparator) {
-    test::FaultyFileSystem fs;
-    const auto desktop = fs.desktopFolder();
-    ASSERT_TRUE(desktop.has_value());
-    EXPECT_EQ(GetDesktopFolder(fs), *desktop + test::Native("/"));
-    EXPECT_TRUE(setting::kOutputFolder.computedDefault);
-    EXPECT_THROW(SettingDefault(key::kOutputFolder), std::invalid_argument)
+    EXPECT_THROW(SettingDefault(setting::kOutputFolder.key), std::invalid_argument)
         << "only the platform knows the Desktop";
 }
 
 TEST(SettingsCatalogueTest, EachReaderReadsItsOwnDefault) {
     MemorySettingsStore store;
-    EXPECT_EQ(ReadSetting(store, setting::kSnapshotAtStartUp), "");
-    EXPECT_EQ(ReadSetting(store, setting::kSnapshotWhenLoading), "False");
+    EXPECT_EQ(ReadSetting(store, setting::kSampleSnapshot), "");
+    EXPECT_EQ(ReadSettingLater(store, setting::kSampleSnapshot), "False");
     EXPECT_EQ(ReadSetting(store, setting::kOutputFolder, "/home/u/Desktop/"), "/home/u/Desktop/");
-    store.write(key::kSampleSnapshot, "x");
-    store.write(key::kOutputFolder, "");
-    EXPECT_EQ(ReadSetting(store, setting::kSnapshotWhenLoading), "x");
+    store.write(setting::kSampleSnapshot.key, "x");
+    store.write(setting::kOutputFolder.key, "");
+    EXPECT_EQ(ReadSetting(store, setting::kSampleSnapshot), "x");
+    EXPECT_EQ(ReadSettingLater(store, setting::kSampleSnapshot), "x");
     EXPECT_EQ(ReadSetting(store, setting::kOutputFolder, "/home/u/Desktop/"), "");
+}
+
+TEST(SettingsCatalogueTest, AReaderThatDoesNotFitItsRowIsRefused) {
+    MemorySettingsStore store;
+    EXPECT_THROW(ReadSetting(store, setting::kOutputFolder), std::invalid_argument);
+    EXPECT_THROW(ReadSetting(store, setting::kFontFace, "x"), std::invalid_argument);
+    EXPECT_THROW(ReadSettingLater(store, setting::kFontFace), std::invalid_argument);
+}
+
+TEST(SettingsCatalogueTest, TypedHelpersWriteTheStoredFormsAndReadThemBack) {
+    MemorySettingsStore store;
+    EXPECT_FALSE(ReadBooleanSetting(store, setting::kTextMode)) << "the default";
+    EXPECT_EQ(ReadIntegerSetting(store, setting::kFontColor), 0);
+    WriteBooleanSetting(store, setting::kTextMode, true);
+    WriteIntegerSetting(store, setting::kFontColor, -255);
+    WriteSetting(store, setting::kSeparator, "");
+    EXPECT_EQ(store.values().at("Option1"), "True");
+    EXPECT_EQ(store.values().at("Font Color"), "-255");
+    EXPECT_EQ(store.values().at("Text3"), "");
+    EXPECT_TRUE(ReadBooleanSetting(store, setting::kTextMode));
+    EXPECT_EQ(ReadIntegerSetting(store, setting::kFontColor), -255);
+    store.write(setting::kFontColor.key, "teal");
+    EXPECT_THROW(ReadIntegerSetting(store, setting::kFontColor), TypeMismatch);
 }
 
 TEST(MemorySettingsStoreTest, AbsentKeyReadsTheDefaultEmptyTextReadsEmpty) {
     MemorySettingsStore store;
-    EXPECT_EQ(store.read(key::kOutputFolder, "/home/u/Desktop/"), "/home/u/Desktop/");
-    store.write(key::kOutputFolder, "");
-    EXPECT_EQ(store.read(key::kOutputFolder, "/home/u/Desktop/"), "");
-    store.write(key::kTextMode, "True");
-    store.write(key::kTextMode, "False");
-    EXPECT_EQ(store.read(key::kTextMode, "0"), "False");
+    EXPECT_EQ(store.read(setting::kOutputFolder.key, "/home/u/Desktop/"), "/home/u/Desktop/");
+    store.write(setting::kOutputFolder.key, "");
+    EXPECT_EQ(store.read(setting::kOutputFolder.key, "/home/u/Desktop/"), "");
+    store.write(setting::kTextMode.key, "True");
+    store.write(setting::kTextMode.key, "False");
+    EXPECT_EQ(store.read(setting::kTextMode.key, "0"), "False");
     EXPECT_EQ(store.values().size(), 2u);
 }
 

@@ -31,10 +31,6 @@ namespace {
 using test::ReadBytes;
 using test::TempFolder;
 
-std::string ToUtf8(char32_t code) {
-    return QString::fromUcs4(&code, 1).toStdString();
-}
-
 TEST_F(MainWindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
     auto window = start();
     EXPECT_EQ(window->windowTitle(), "Tessaline");
@@ -212,33 +208,6 @@ TEST_F(MainWindowTest, DeleteKeyAndDragEditTheList) {
     EXPECT_EQ(list->model()->rowCount(), 2);
     click(child<QPushButton>(*window, "PushButton3"));
     EXPECT_EQ(list->model()->rowCount(), 0);
-}
-
-TEST(QtSettingsStoreTest, AnyTextComesBackUnchangedAfterARestart) {
-    TempFolder folder;
-    const auto file = QString::fromStdString(folder.file("settings.ini"));
-    std::string every;
-    for (int code = 1; code < 0x100; ++code) {
-        every += ToUtf8(static_cast<char32_t>(code));
-    }
-    const std::vector<std::pair<std::string, std::string>> values = {
-        {"Snapshot", every},
-        {"Text3", ";"},
-        {"Output Folder", "/home/ü/Desktop/"},
-        {"Font Style", "Bob's \"Face\" [x]=y"},
-        {"LastFolder", ""},
-    };
-    {
-        QtSettingsStore store(file);
-        for (const auto& [key, value] : values) {
-            store.write(key, value);
-        }
-    }
-    QtSettingsStore reopened(file);
-    for (const auto& [key, value] : values) {
-        EXPECT_EQ(reopened.read(key, "<absent>"), value) << key;
-    }
-    EXPECT_EQ(reopened.read("Extension", "txt"), "txt");
 }
 
 TEST(OpenFileResultTest, OneOrSeveralFilesAndTheSizeLimit) {

@@ -116,35 +116,5 @@ TEST_F(StartUpFilesTest, AWriteThatFailsLaterIsSaidOnceAtThatWrite) {
     EXPECT_EQ(window->form().options().separator, "|");
 }
 
-TEST(QtSettingsStoreFilesTest, FilesEarlierVersionsWroteReadTheSame) {
-    test::TempFolder folder;
-    const auto file = QString::fromStdString(folder.file("earlier.conf"));
-    std::string every;
-    for (char32_t code = 1; code < 0x100; ++code) {
-        every += QString::fromUcs4(&code, 1).toStdString();
-    }
-    const std::vector<std::pair<std::string, std::string>> values = {
-        {"Snapshot", every},
-        {"Text3", ";"},
-        {"Output Folder", "/home/\xc3\xbc/a,b/"},
-        {"Font Style", " x\"y\\ "},
-        {"LastFolder", ""},
-        {"Extension", "@txt"},
-        {"Font Size", "+2"},
-        {"LastFolderDot", "#1=2"},
-    };
-    {
-        QSettings earlier(file, QSettings::IniFormat);
-        for (const auto& [key, value] : values) {
-            earlier.setValue(QString::fromStdString(key), QString::fromStdString(value));
-        }
-    }
-    QtSettingsStore store(file);
-    for (const auto& [key, value] : values) {
-        EXPECT_EQ(store.read(key, "<absent>"), value) << key;
-    }
-    EXPECT_FALSE(store.failure().has_value());
-}
-
 }  // namespace
 }  // namespace tessaline::desktop

@@ -41,7 +41,7 @@ TEST_F(AddFolderTest, AsksForAnExtensionThenAFolderAndRemembersBoth) {
     form.addFolder();
     EXPECT_EQ(ui.textProposals[1], "txt");
     EXPECT_EQ(ui.browseStarts[1], tree());
-    EXPECT_EQ(settings.read(key::kWalkExtension, ""), "*");
+    EXPECT_EQ(settings.read(setting::kWalkExtension.key, ""), "*");
     EXPECT_EQ(texts().size(), 2u + 3u) << "every file, and the earlier rows again";
     EXPECT_EQ(form.state().pointer, PointerShape::Default);
 }
@@ -51,15 +51,15 @@ TEST_F(AddFolderTest, CancelsStopWithoutTouchingTheList) {
     form.addFolder();
     ui.textAnswer = "";
     form.addFolder();
-    EXPECT_FALSE(settings.values().contains(std::string(key::kWalkExtension)));
+    EXPECT_FALSE(settings.values().contains(std::string(setting::kWalkExtension.key)));
     EXPECT_TRUE(ui.browseStarts.empty());
 
     ui.textAnswer = "doc";
     ui.folderAnswer = "";
     form.addFolder();
-    EXPECT_EQ(settings.read(key::kWalkExtension, ""), "doc")
+    EXPECT_EQ(settings.read(setting::kWalkExtension.key, ""), "doc")
         << "kept although the browse was cancelled";
-    EXPECT_FALSE(settings.values().contains(std::string(key::kLastWalkedFolder)));
+    EXPECT_FALSE(settings.values().contains(std::string(setting::kLastWalkedFolder.key)));
     EXPECT_TRUE(texts().empty());
     EXPECT_TRUE(ui.messages.empty());
 }

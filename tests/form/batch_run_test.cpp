@@ -193,8 +193,8 @@ TEST_F(BatchRunTest, NeitherModeOrNeitherPlaceWalksTheListWithoutConverting) {
     for (int i = 0; i < 33000; ++i) {
         form.rows().append(a);
     }
-    settings.write(key::kTextMode, "False");
-    settings.write(key::kTableMode, "False");
+    settings.write(setting::kTextMode.key, "False");
+    settings.write(setting::kTableMode.key, "False");
     test::ScriptedUi quietUi;
     MainForm neither(settings, quietUi, observer);
     neither.load();

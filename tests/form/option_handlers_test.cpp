@@ -17,18 +17,18 @@ class OptionHandlersTest : public test::FormFixture {
 
 TEST_F(OptionHandlersTest, EachClickStoresBothButtonsOfItsPair) {
     handlers().clickMode(true);
-    EXPECT_EQ(stored(key::kTextMode), "True");
-    EXPECT_EQ(stored(key::kTableMode), "False");
+    EXPECT_EQ(stored(setting::kTextMode.key), "True");
+    EXPECT_EQ(stored(setting::kTableMode.key), "False");
     EXPECT_TRUE(form.options().textMode);
     EXPECT_FALSE(form.options().tableMode);
 
     handlers().clickSaveLocation(false);
-    EXPECT_EQ(stored(key::kSaveToFolder), "False");
-    EXPECT_EQ(stored(key::kSaveBesideInput), "True");
+    EXPECT_EQ(stored(setting::kSaveToFolder.key), "False");
+    EXPECT_EQ(stored(setting::kSaveBesideInput.key), "True");
     EXPECT_FALSE(form.state().outputFolderEnabled);
     handlers().clickSaveLocation(true);
-    EXPECT_EQ(stored(key::kSaveToFolder), "True");
-    EXPECT_EQ(stored(key::kSaveBesideInput), "False");
+    EXPECT_EQ(stored(setting::kSaveToFolder.key), "True");
+    EXPECT_EQ(stored(setting::kSaveBesideInput.key), "False");
     EXPECT_TRUE(form.state().outputFolderEnabled);
 }
 
@@ -37,10 +37,10 @@ TEST_F(OptionHandlersTest, TextsAreStoredVerbatimOnEveryChange) {
     handlers().changeFontFace("Bob's Face");
     handlers().changeSeparator("");
     handlers().changeOutputFolder("/half/typ");
-    EXPECT_EQ(stored(key::kFontSize), "12");
-    EXPECT_EQ(stored(key::kFontFace), "Bob's Face");
-    EXPECT_EQ(stored(key::kSeparator), "");
-    EXPECT_EQ(stored(key::kOutputFolder), "/half/typ");
+    EXPECT_EQ(stored(setting::kFontSize.key), "12");
+    EXPECT_EQ(stored(setting::kFontFace.key), "Bob's Face");
+    EXPECT_EQ(stored(setting::kSeparator.key), "");
+    EXPECT_EQ(stored(setting::kOutputFolder.key), "/half/typ");
     EXPECT_EQ(form.options().font().size, "12");
     EXPECT_EQ(form.options().separator, "");
 }
@@ -50,19 +50,19 @@ TEST_F(OptionHandlersTest, ChangeColorStartsFromTheSwatchAndStoresWhatComesBack)
     ui.colorAnswer = 255;
     form.changeColor();
     EXPECT_EQ(ui.colorStarts.back(), 0x00FF00);
-    EXPECT_EQ(stored(key::kFontColor), "255");
+    EXPECT_EQ(stored(setting::kFontColor.key), "255");
     EXPECT_EQ(form.options().font().color, 255);
 
     ui.colorAnswer.reset();  // cancelled
-    settings.write(key::kFontColor, "stale");
+    settings.write(setting::kFontColor.key, "stale");
     form.changeColor();
-    EXPECT_EQ(stored(key::kFontColor), "255") << "the same colour is stored again";
+    EXPECT_EQ(stored(setting::kFontColor.key), "255") << "the same colour is stored again";
     EXPECT_EQ(form.options().font().color, 255);
     EXPECT_TRUE(errorReports().empty());
 }
 
 TEST_F(OptionHandlersTest, BrowsedFolderGetsOneTrailingSeparator) {
-    settings.write(key::kLastOutputFolder, test::Native("/last"));
+    settings.write(setting::kLastOutputFolder.key, test::Native("/last"));
     const std::vector<std::pair<std::string, std::string>> cases = {
         {test::Native("/out"), test::Native("/out/")},
         {test::Native("/"), test::Native("/")},
@@ -71,8 +71,8 @@ TEST_F(OptionHandlersTest, BrowsedFolderGetsOneTrailingSeparator) {
         ui.folderAnswer = chosen;
         form.browseOutputFolder();
         EXPECT_EQ(form.options().outputFolder, box);
-        EXPECT_EQ(stored(key::kOutputFolder), box);
-        EXPECT_EQ(stored(key::kLastOutputFolder), chosen);
+        EXPECT_EQ(stored(setting::kOutputFolder.key), box);
+        EXPECT_EQ(stored(setting::kLastOutputFolder.key), chosen);
     }
     EXPECT_EQ(ui.browsePrompts.front(), "Please select folder:");
     EXPECT_EQ(ui.browseStarts.front(), test::Native("/last"));

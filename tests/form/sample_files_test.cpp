@@ -77,7 +77,7 @@ class SampleFilesTest : public test::FormFixture {
 
 TEST_F(SampleFilesTest, FirstStartRecordsAndTheButtonAddsEachSampleOnce) {
     auto program = start();
-    EXPECT_FALSE(settings.read(key::kSampleSnapshot, "").empty());
+    EXPECT_FALSE(settings.read(setting::kSampleSnapshot.key, "").empty());
     folder.write("program/Samples/later.txt", "x");
     std::filesystem::remove(sample("b.csv"));
     program->loadSamples();
@@ -95,16 +95,16 @@ TEST_F(SampleFilesTest, FirstStartRecordsAndTheButtonAddsEachSampleOnce) {
 
 TEST_F(SampleFilesTest, RecordIsKeptOnceWrittenAndRepeatedWhileEmpty) {
     start();
-    const auto recorded = settings.read(key::kSampleSnapshot, "");
+    const auto recorded = settings.read(setting::kSampleSnapshot.key, "");
     std::filesystem::remove_all(folder.file("program/Samples"));
     start();
-    EXPECT_EQ(settings.read(key::kSampleSnapshot, ""), recorded);
+    EXPECT_EQ(settings.read(setting::kSampleSnapshot.key, ""), recorded);
 
     MemorySettingsStore fresh;
     MainForm empty(fresh, ui, observer, platform::NativeFileSystem(),
                    MainFormSetup{folder.file("program")});
     empty.load();
-    EXPECT_EQ(fresh.read(key::kSampleSnapshot, "<absent>"), "") << "stored empty";
+    EXPECT_EQ(fresh.read(setting::kSampleSnapshot.key, "<absent>"), "") << "stored empty";
     empty.loadSamples();
     EXPECT_TRUE(empty.rows().texts().empty());
     EXPECT_EQ(ui.questions.size(), 1u);
@@ -117,7 +117,7 @@ TEST_F(SampleFilesTest, MissingOrCorruptRecordAddsNothing) {
     EXPECT_TRUE(program.rows().texts().empty());
     EXPECT_EQ(ui.questions.size(), 1u);
 
-    settings.write(key::kSampleSnapshot, "\xe2\x82\xac");
+    settings.write(setting::kSampleSnapshot.key, "\xe2\x82\xac");
     program.loadSamples();
     ASSERT_EQ(errorReports().size(), 1u);
     EXPECT_NE(errorReports()[0].text.find("PushButton5_Click at line 100"), std::string::npos);

@@ -41,20 +41,20 @@ TEST_F(StartUpTest, FirstStartShowsTheDefaults) {
     EXPECT_EQ(sizes[12], "1");
     EXPECT_EQ(sizes.back(), "7");
     // The restored texts write their values straight back.
-    EXPECT_EQ(settings.read(key::kFontFace, ""), "Arial");
-    EXPECT_EQ(settings.read(key::kOutputFolder, ""), options.outputFolder);
+    EXPECT_EQ(settings.read(setting::kFontFace.key, ""), "Arial");
+    EXPECT_EQ(settings.read(setting::kOutputFolder.key, ""), options.outputFolder);
 }
 
 TEST_F(StartUpTest, StoredOptionsComeBack) {
-    settings.write(key::kTextMode, "True");
-    settings.write(key::kTableMode, "False");
-    settings.write(key::kSaveToFolder, "0");
-    settings.write(key::kSaveBesideInput, "1");
-    settings.write(key::kFontFace, "Courier New");
-    settings.write(key::kFontSize, "+2");
-    settings.write(key::kFontColor, "255");
-    settings.write(key::kSeparator, "");
-    settings.write(key::kOutputFolder, "");
+    settings.write(setting::kTextMode.key, "True");
+    settings.write(setting::kTableMode.key, "False");
+    settings.write(setting::kSaveToFolder.key, "0");
+    settings.write(setting::kSaveBesideInput.key, "1");
+    settings.write(setting::kFontFace.key, "Courier New");
+    settings.write(setting::kFontSize.key, "+2");
+    settings.write(setting::kFontColor.key, "255");
+    settings.write(setting::kSeparator.key, "");
+    settings.write(setting::kOutputFolder.key, "");
     form.load();
     const auto& options = form.options();
     EXPECT_TRUE(ui.messages.empty());
@@ -80,8 +80,8 @@ TEST_F(StartUpTest, OptionPairsFollowTheOrderOfAssignment) {
         test::ScriptedUi quietUi;
         MemorySettingsStore store;
         test::CountingObserver seen;
-        store.write(key::kTextMode, c.option1);
-        store.write(key::kTableMode, c.option2);
+        store.write(setting::kTextMode.key, c.option1);
+        store.write(setting::kTableMode.key, c.option2);
         MainForm fresh(store, quietUi, seen);
         fresh.load();
         EXPECT_EQ(fresh.options().textMode, c.text) << c.option1 << "/" << c.option2;
@@ -90,9 +90,9 @@ TEST_F(StartUpTest, OptionPairsFollowTheOrderOfAssignment) {
 }
 
 TEST_F(StartUpTest, UnreadableValueIsReportedAtItsStepAndTheRestStillLoads) {
-    settings.write(key::kFontColor, "red");
-    settings.write(key::kTextMode, "maybe");
-    settings.write(key::kSeparator, ";");
+    settings.write(setting::kFontColor.key, "red");
+    settings.write(setting::kTextMode.key, "maybe");
+    settings.write(setting::kSeparator.key, ";");
     form.load();
     const auto reports = errorReports();
     ASSERT_EQ(reports.size(), 2u);
@@ -105,7 +105,7 @@ TEST_F(StartUpTest, UnreadableValueIsReportedAtItsStepAndTheRestStillLoads) {
     EXPECT_EQ(form.options().font().color, 0) << "the swatch keeps its colour";
     EXPECT_FALSE(form.options().textMode);
     EXPECT_EQ(form.options().separator, ";") << "later steps still ran";
-    EXPECT_EQ(settings.read(key::kFontColor, ""), "red") << "the stored value is left alone";
+    EXPECT_EQ(settings.read(setting::kFontColor.key, ""), "red") << "the stored value is left alone";
 }
 
 class NoDesktopFileSystem final : public test::FaultyFileSystem {
@@ -115,7 +115,7 @@ class NoDesktopFileSystem final : public test::FaultyFileSystem {
 
 TEST_F(StartUpTest, WithoutADesktopTheFolderBoxStaysEmpty) {
     NoDesktopFileSystem fs;
-    settings.write(key::kOutputFolder, "/stored/");
+    settings.write(setting::kOutputFolder.key, "/stored/");
     MainForm withoutDesktop(settings, ui, observer, fs);
     withoutDesktop.load();
     const auto reports = errorReports();

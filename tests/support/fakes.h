@@ -11,14 +11,9 @@
 #include "base/error_report.h"
 #include "convert/progress_feedback.h"
 #include "platform/file_system.h"
+#include "support/recording_reporter.h"
 
 namespace tessaline::test {
-
-class RecordingReporter final : public ErrorReporter {
-  public:
-    void report(const ErrorReport& report) override { reports.push_back(report); }
-    std::vector<ErrorReport> reports;
-};
 
 class RecordingProgress final : public ProgressFeedback {
   public:

@@ -1,4 +1,4 @@
-#include "base/settings_text.h"
+#include "desktop/settings_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,7 +6,7 @@
 #include "base/text_split.h"
 #include "base/utf8.h"
 
-namespace tessaline {
+namespace tessaline::desktop {
 
 namespace {
 
@@ -212,4 +212,4 @@ std::string RenderSettingsText(const SettingsValues& values) {
     return text;
 }
 
-}  // namespace tessaline
+}  // namespace tessaline::desktop

@@ -1,11 +1,11 @@
-#include "base/settings_text.h"
+#include "desktop/settings_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace tessaline {
+namespace tessaline::desktop {
 namespace {
 
 TEST(SettingsTextTest, EveryTextWrittenReadsBackExactly) {
@@ -89,4 +89,4 @@ TEST(SettingsTextTest, ValuesAsAPersonTypesThemOrEarlierVersionsWroteThem) {
 }
 
 }  // namespace
-}  // namespace tessaline
+}  // namespace tessaline::desktop

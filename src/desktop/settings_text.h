@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace tessaline {
+namespace tessaline::desktop {
 
 using SettingsValues = std::map<std::string, std::string, std::less<>>;
 
@@ -17,4 +17,4 @@ using SettingsValues = std::map<std::string, std::string, std::less<>>;
 SettingsValues ParseSettingsText(std::string_view text);
 std::string RenderSettingsText(const SettingsValues& values);
 
-}  // namespace tessaline
+}  // namespace tessaline::desktop
