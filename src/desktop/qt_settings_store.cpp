@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <system_error>
 
-#include "desktop/settings_text.h"
 #include "desktop/qt_text.h"
+#include "desktop/settings_text.h"
 
 namespace tessaline::desktop {
 

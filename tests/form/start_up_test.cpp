@@ -105,7 +105,8 @@ TEST_F(StartUpTest, UnreadableValueIsReportedAtItsStepAndTheRestStillLoads) {
     EXPECT_EQ(form.options().font().color, 0) << "the swatch keeps its colour";
     EXPECT_FALSE(form.options().textMode);
     EXPECT_EQ(form.options().separator, ";") << "later steps still ran";
-    EXPECT_EQ(settings.read(setting::kFontColor.key, ""), "red") << "the stored value is left alone";
+    EXPECT_EQ(settings.read(setting::kFontColor.key, ""), "red")
+        << "the stored value is left alone";
 }
 
 class NoDesktopFileSystem final : public test::FaultyFileSystem {
