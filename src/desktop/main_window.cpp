@@ -1,5 +1,6 @@
 #include "desktop/main_window.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -26,7 +27,6 @@
 #include "desktop/qt_interaction.h"
 #include "desktop/qt_settings_store.h"
 #include "desktop/qt_text.h"
-#include "platform/temporary_files.h"
 
 namespace tessaline::desktop {
 
@@ -76,8 +76,7 @@ MainWindow::MainWindow(std::unique_ptr<QtSettingsStore> settings,
     model_ = new FileListModel(this);
     model_->setRows(&form_->rows());
     widgets_ = std::make_unique<WindowWidgets>(this, new FileListView(*form_, *model_));
-    connectButtons();
-    connectOptions();
+    bindControls();
     setMouseTracking(true);
     new HoverWatcher(*form_, *widgets_, this);
     new OptionPairKeys(widgets_->tableMode, widgets_->textMode, this);
@@ -104,46 +103,28 @@ void MainWindow::dressWindow() {
     setAutoFillBackground(true);
 }
 
-void MainWindow::connectButtons() {
-    const auto& w = *widgets_;
-    const auto bind = [this](QPushButton* button, void (MainForm::*handler)()) {
-        connect(button, &QPushButton::clicked, this,
-                [this, handler] { (form_.get()->*handler)(); });
-    };
-    bind(w.addFiles, &MainForm::addTextFiles);
-    bind(w.addFolder, &MainForm::addFolder);
-    bind(w.loadSamples, &MainForm::loadSamples);
-    bind(w.start, &MainForm::startConverting);
-    bind(w.clearList, &MainForm::clearList);
-    bind(w.changeColor, &MainForm::changeColor);
-    bind(w.browse, &MainForm::browseOutputFolder);
-}
-
-void MainWindow::connectOptions() {
-    const auto& w = *widgets_;
-    auto& options = form_->optionHandlers();
-    connect(w.textMode, &QRadioButton::clicked, this, [&options] { options.clickMode(true); });
-    connect(w.tableMode, &QRadioButton::clicked, this, [&options] { options.clickMode(false); });
-    connect(w.saveToFolder, &QRadioButton::clicked, this,
-            [&options] { options.clickSaveLocation(true); });
-    connect(w.saveBeside, &QRadioButton::clicked, this,
-            [&options] { options.clickSaveLocation(false); });
-    const auto unlessRefreshing = [this](void (OptionHandlers::*handler)(std::string)) {
-        return [this, handler](const QString& text) {
+void MainWindow::bindControls() {
+    for (const auto& placement : kWindowLayout) {
+        const auto action = placement.action;
+        QWidget* widget = widgets_->at(placement.id);
+        const auto withText = [this, action](const QString& text) {
             if (!refreshing_) {
-                (form_->optionHandlers().*handler)(FromQt(text));
+                form_->perform(action, FromQt(text));
             }
         };
-    };
-    connect(w.fontFace, &QComboBox::editTextChanged, this,
-            unlessRefreshing(&OptionHandlers::changeFontFace));
-    connect(w.fontSize, &QComboBox::editTextChanged, this,
-            unlessRefreshing(&OptionHandlers::changeFontSize));
-    connect(w.separator, &QLineEdit::textChanged, this,
-            unlessRefreshing(&OptionHandlers::changeSeparator));
-    connect(w.outputFolder, &QLineEdit::textChanged, this,
-            unlessRefreshing(&OptionHandlers::changeOutputFolder));
-    connect(w.list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        if (action == ControlAction::None) {
+            continue;
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, action] { form_->perform(action); });
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            connect(edit, &QLineEdit::textChanged, this, withText);
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            connect(combo, &QComboBox::editTextChanged, this, withText);
+        }
+    }
+    connect(widgets_->list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (!refreshing_) {
                     form_->rows().select(current.isValid()
@@ -185,8 +166,7 @@ void MainWindow::refreshOptions() {
 }
 
 void MainWindow::refreshProgress() {
-    progressPending_ = false;
-    progressShown_.start();
+    form_->progressPacing().painted(ProgressPacing::Clock::now());
     widgets_->progress->setValue(form_->state().progressValue);
     widgets_->progress->setCaption(ToQt(form_->state().progressCaption));
 }
@@ -213,11 +193,7 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     settings_->sync();
-    if (form_->converting() || form_->walking()) {
-        // Closing ends the program at once, a run or walk included. A run's
-        // current output is still only a temporary file: an unnamed one
-        // vanishes with the process, a named one is removed first.
-        platform::RemoveRegisteredTemporaries();
+    if (form_->closeRequested()) {
         std::_Exit(0);
     }
     event->accept();
@@ -262,16 +238,13 @@ void MainWindow::optionsChanged() {
 }
 
 void MainWindow::progressChanged() {
-    constexpr int kFrameMs = 25;
-    // The idle bar shows at once: it is what the user sees after a run.
-    const bool idle =
-        form_->state().progressValue == 0 && form_->state().progressCaption == kIdleProgressCaption;
-    if (idle || !progressShown_.isValid() || progressShown_.elapsed() >= kFrameMs) {
+    const auto paint =
+        form_->progressPacing().changed(form_->state(), ProgressPacing::Clock::now());
+    if (paint.now) {
         refreshProgress();
-    } else if (!progressPending_) {
-        progressPending_ = true;
-        QTimer::singleShot(kFrameMs, this, [this] {
-            if (progressPending_) {
+    } else if (paint.later) {
+        QTimer::singleShot(*paint.later, this, [this] {
+            if (form_->progressPacing().due()) {
                 refreshProgress();
             }
         });

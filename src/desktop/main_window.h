@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -42,8 +41,8 @@ class MainWindow final : public QWidget, private FormObserver {
 
   private:
     void dressWindow();
-    void connectButtons();
-    void connectOptions();
+    // Each control of the layout calls the form's action for it.
+    void bindControls();
     void refreshOptions();
     void refreshProgress();
     void refreshPointers();
@@ -66,8 +65,6 @@ class MainWindow final : public QWidget, private FormObserver {
     std::unique_ptr<WindowWidgets> widgets_;
     bool refreshing_ = false;
     // The bar is redrawn at most once a frame, however fast rows go by.
-    QElapsedTimer progressShown_;
-    bool progressPending_ = false;
 };
 
 }  // namespace tessaline::desktop

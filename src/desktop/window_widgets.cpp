@@ -19,11 +19,6 @@ WindowWidgets::WindowWidgets(QWidget* window, FileListView* listView) : list(lis
     for (const auto& placement : kWindowLayout) {
         all[static_cast<std::size_t>(placement.id)] = make(placement, window);
     }
-    addFiles = as<QPushButton>(Control::PushButton2);
-    addFolder = as<QPushButton>(Control::PushButton1);
-    loadSamples = as<QPushButton>(Control::PushButton5);
-    clearList = as<QPushButton>(Control::PushButton3);
-    start = as<QPushButton>(Control::PushButton7);
     progress = as<CaptionProgressBar>(Control::ProgressBar1);
     textMode = as<QRadioButton>(Control::Option1);
     tableMode = as<QRadioButton>(Control::Option2);
@@ -31,12 +26,10 @@ WindowWidgets::WindowWidgets(QWidget* window, FileListView* listView) : list(lis
     fontFace = as<QComboBox>(Control::Combo1);
     fontSize = as<QComboBox>(Control::Combo2);
     swatch = as<QLabel>(Control::Picture1);
-    changeColor = as<QPushButton>(Control::PushButton4);
     saveToFolder = as<QRadioButton>(Control::Option3);
     saveBeside = as<QRadioButton>(Control::Option4);
     folderFrame = as<QGroupBox>(Control::Frame6);
     outputFolder = as<QLineEdit>(Control::Text1);
-    browse = as<QPushButton>(Control::PushButton6);
 }
 
 template <class Widget>

@@ -9,7 +9,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QWidget;
 
@@ -34,11 +33,6 @@ struct WindowWidgets {
 
     std::array<QWidget*, kWindowLayout.size()> all{};
     FileListView* list = nullptr;
-    QPushButton* addFiles = nullptr;
-    QPushButton* addFolder = nullptr;
-    QPushButton* loadSamples = nullptr;
-    QPushButton* clearList = nullptr;
-    QPushButton* start = nullptr;
     CaptionProgressBar* progress = nullptr;
     QRadioButton* textMode = nullptr;
     QRadioButton* tableMode = nullptr;
@@ -46,12 +40,10 @@ struct WindowWidgets {
     QComboBox* fontFace = nullptr;
     QComboBox* fontSize = nullptr;
     QLabel* swatch = nullptr;
-    QPushButton* changeColor = nullptr;
     QRadioButton* saveToFolder = nullptr;
     QRadioButton* saveBeside = nullptr;
     QGroupBox* folderFrame = nullptr;
     QLineEdit* outputFolder = nullptr;
-    QPushButton* browse = nullptr;
 
   private:
     QWidget* make(const ControlPlacement& placement, QWidget* window);

@@ -1,6 +1,7 @@
 #include "form/main_form.h"
 
 #include "form/application_title.h"
+#include "platform/temporary_files.h"
 
 namespace tessaline {
 
@@ -25,6 +26,49 @@ void MainForm::hover(Hover rule) {
         return;
     }
     context_.setPointer(rule == Hover::Hand ? PointerShape::Custom : PointerShape::Default);
+}
+
+void MainForm::perform(ControlAction action, std::string text) {
+    switch (action) {
+        case ControlAction::None:
+            return;
+        case ControlAction::AddTextFiles:
+            return addTextFiles();
+        case ControlAction::AddFolder:
+            return addFolder();
+        case ControlAction::LoadSamples:
+            return loadSamples();
+        case ControlAction::StartConverting:
+            return startConverting();
+        case ControlAction::ClearList:
+            return clearList();
+        case ControlAction::ChangeColor:
+            return changeColor();
+        case ControlAction::BrowseOutputFolder:
+            return browseOutputFolder();
+        case ControlAction::ChooseTextMode:
+        case ControlAction::ChooseTableMode:
+            return options_.clickMode(action == ControlAction::ChooseTextMode);
+        case ControlAction::ChooseSaveToFolder:
+        case ControlAction::ChooseSaveBesideInput:
+            return options_.clickSaveLocation(action == ControlAction::ChooseSaveToFolder);
+        case ControlAction::ChangeSeparator:
+            return options_.changeSeparator(std::move(text));
+        case ControlAction::ChangeOutputFolder:
+            return options_.changeOutputFolder(std::move(text));
+        case ControlAction::ChangeFontFace:
+            return options_.changeFontFace(std::move(text));
+        case ControlAction::ChangeFontSize:
+            return options_.changeFontSize(std::move(text));
+    }
+}
+
+bool MainForm::closeRequested() {
+    if (!converting() && !walking()) {
+        return false;
+    }
+    platform::RemoveRegisteredTemporaries();
+    return true;
 }
 
 }  // namespace tessaline

@@ -7,6 +7,7 @@
 #include "form/list_editing.h"
 #include "form/message_box_reporter.h"
 #include "form/option_handlers.h"
+#include "form/progress_pacing.h"
 #include "form/sample_files.h"
 #include "form/start_up.h"
 #include "form/watched_settings.h"
@@ -38,6 +39,9 @@ class MainForm {
     OptionHandlers& optionHandlers() { return options_; }
     ListEditing& list() { return list_; }
 
+    // What a control of the layout does: a click, or its new text.
+    void perform(ControlAction action, std::string text = {});
+
     void addTextFiles() { addByDialog_.run(); }                   // "Add Text File(s)"
     void startConverting() { batch_.start(); }                    // "Start Converting To HTML"
     void clearList() { list_.clearList(); }                       // "Clear List"
@@ -54,6 +58,14 @@ class MainForm {
     bool converting() const { return batch_.running(); }
     bool walking() const { return addFolder_.walking(); }
 
+    // The window is being closed. Closing ends the program at once, a run or
+    // walk included; a run's current result is then still a temporary file,
+    // removed here. True when the process must end now, without returning to
+    // the event loop that the run is still inside.
+    bool closeRequested();
+
+    ProgressPacing& progressPacing() { return progressPacing_; }
+
   private:
     MessageBoxReporter messageBoxes_;
     WatchedSettings settings_;
@@ -65,6 +77,7 @@ class MainForm {
     AddFilesByDialog addByDialog_;
     AddFolder addFolder_;
     BatchRun batch_;
+    ProgressPacing progressPacing_;
 };
 
 }  // namespace tessaline

@@ -66,7 +66,30 @@ enum class Hover {
     Unchanged,  // the window's pointer is left as it was
 };
 
-// Where a control stands, in twips from its container's top left corner.
+// The form's handler a control calls: a push or option button when clicked,
+// a text or combo box with its text whenever that changes. The list's mouse,
+// key and drop events are bound on their own.
+enum class ControlAction {
+    None,
+    AddTextFiles,        // "Add Text File(s)"
+    AddFolder,           // "Add All File(s) In Folder"
+    LoadSamples,         // "Load Sample/Example Files"
+    StartConverting,     // "Start Converting To HTML"
+    ClearList,           // "Clear List"
+    ChangeColor,         // "Change Color"
+    BrowseOutputFolder,  // "..."
+    ChooseTextMode,
+    ChooseTableMode,
+    ChooseSaveToFolder,
+    ChooseSaveBesideInput,
+    ChangeSeparator,
+    ChangeOutputFolder,
+    ChangeFontFace,
+    ChangeFontSize,
+};
+
+// Where a control stands, in twips from its container's top left corner,
+// how the pointer reacts over it, and what it does.
 struct ControlPlacement {
     Control id;
     std::string_view name;
@@ -78,6 +101,7 @@ struct ControlPlacement {
     int height;
     std::string_view caption;
     Hover hover;
+    ControlAction action;
 };
 
 // The main window's controls, containers before what they hold.
@@ -91,7 +115,8 @@ inline constexpr std::array<ControlPlacement, 27> kWindowLayout{{
      7800,
      5160,
      "",
-     Hover::Unchanged},
+     Hover::Unchanged,
+     ControlAction::None},
     {Control::Frame1,
      "Frame1",
      ControlKind::Frame,
@@ -101,17 +126,18 @@ inline constexpr std::array<ControlPlacement, 27> kWindowLayout{{
      7800,
      2025,
      "Options",
-     Hover::Arrow},
+     Hover::Arrow,
+     ControlAction::None},
     {Control::Option2, "Option2", ControlKind::OptionButton, Control::Frame1, 240, 300, 2655, 255,
-     "Convert text to HTML table", Hover::Unchanged},
+     "Convert text to HTML table", Hover::Unchanged, ControlAction::ChooseTableMode},
     {Control::Frame2, "Frame2", ControlKind::Frame, Control::Frame1, 480, 650, 6855, 820,
-     "HTML Table Option", Hover::Arrow},
+     "HTML Table Option", Hover::Arrow, ControlAction::None},
     {Control::Label1, "Label1", ControlKind::Label, Control::Frame2, 240, 345, 4320, 255,
-     "Separating character(s) used to divide columns:", Hover::Arrow},
+     "Separating character(s) used to divide columns:", Hover::Arrow, ControlAction::None},
     {Control::Text3, "Text3", ControlKind::TextBox, Control::Frame2, 4560, 300, 2055, 330, "",
-     Hover::Arrow},
+     Hover::Arrow, ControlAction::ChangeSeparator},
     {Control::Option1, "Option1", ControlKind::OptionButton, Control::Frame1, 240, 1600, 2655, 255,
-     "Convert text to HTML text", Hover::Unchanged},
+     "Convert text to HTML text", Hover::Unchanged, ControlAction::ChooseTextMode},
     {Control::Frame3,
      "Frame3",
      ControlKind::Frame,
@@ -121,21 +147,22 @@ inline constexpr std::array<ControlPlacement, 27> kWindowLayout{{
      7800,
      1260,
      "Font Options",
-     Hover::Arrow},
+     Hover::Arrow,
+     ControlAction::None},
     {Control::Label4, "Label4", ControlKind::Label, Control::Frame3, 240, 345, 870, 225,
-     "Font Style:", Hover::Unchanged},
+     "Font Style:", Hover::Unchanged, ControlAction::None},
     {Control::Combo1, "Combo1", ControlKind::ComboBox, Control::Frame3, 1200, 300, 6375, 345, "",
-     Hover::Unchanged},
+     Hover::Unchanged, ControlAction::ChangeFontFace},
     {Control::Label2, "Label2", ControlKind::Label, Control::Frame3, 240, 825, 810, 225,
-     "Font Size:", Hover::Unchanged},
+     "Font Size:", Hover::Unchanged, ControlAction::None},
     {Control::Combo2, "Combo2", ControlKind::ComboBox, Control::Frame3, 1200, 750, 1695, 345, "",
-     Hover::Unchanged},
+     Hover::Unchanged, ControlAction::ChangeFontSize},
     {Control::Label3, "Label3", ControlKind::Label, Control::Frame3, 3360, 825, 900, 225,
-     "Font Color:", Hover::Unchanged},
+     "Font Color:", Hover::Unchanged, ControlAction::None},
     {Control::Picture1, "Picture1", ControlKind::Swatch, Control::Frame3, 4440, 750, 405, 405, "",
-     Hover::Unchanged},
+     Hover::Unchanged, ControlAction::None},
     {Control::PushButton4, "PushButton4", ControlKind::PushButton, Control::Frame3, 5040, 750, 2530,
-     405, "Change Color", Hover::Hand},
+     405, "Change Color", Hover::Hand, ControlAction::ChangeColor},
     {Control::Frame5,
      "Frame5",
      ControlKind::Frame,
@@ -145,17 +172,19 @@ inline constexpr std::array<ControlPlacement, 27> kWindowLayout{{
      7800,
      1815,
      "Save Option",
-     Hover::Arrow},
+     Hover::Arrow,
+     ControlAction::None},
     {Control::Option3, "Option3", ControlKind::OptionButton, Control::Frame5, 240, 300, 2655, 285,
-     "Save results to this folder:", Hover::Unchanged},
+     "Save results to this folder:", Hover::Unchanged, ControlAction::ChooseSaveToFolder},
     {Control::Frame6, "Frame6", ControlKind::Frame, Control::Frame5, 480, 510, 6840, 810, "",
-     Hover::Arrow},
+     Hover::Arrow, ControlAction::None},
     {Control::Text1, "Text1", ControlKind::TextBox, Control::Frame6, 240, 300, 5670, 345, "",
-     Hover::Arrow},
+     Hover::Arrow, ControlAction::ChangeOutputFolder},
     {Control::PushButton6, "PushButton6", ControlKind::PushButton, Control::Frame6, 6000, 300, 600,
-     345, "...", Hover::Hand},
+     345, "...", Hover::Hand, ControlAction::BrowseOutputFolder},
     {Control::Option4, "Option4", ControlKind::OptionButton, Control::Frame5, 240, 1410, 4935, 285,
-     "Save results in folder of original file", Hover::Unchanged},
+     "Save results in folder of original file", Hover::Unchanged,
+     ControlAction::ChooseSaveBesideInput},
     {Control::PushButton2,
      "PushButton2",
      ControlKind::PushButton,
@@ -165,7 +194,8 @@ inline constexpr std::array<ControlPlacement, 27> kWindowLayout{{
      3840,
      405,
      "Add Text File(s)",
-     Hover::Hand},
+     Hover::Hand,
+     ControlAction::AddTextFiles},
     {Control::PushButton1,
      "PushButton1",
      ControlKind::PushButton,
@@ -175,7 +205,8 @@ inline constexpr std::array<ControlPlacement, 27> kWindowLayout{{
      3840,
      405,
      "Add All File(s) In Folder",
-     Hover::Hand},
+     Hover::Hand,
+     ControlAction::AddFolder},
     {Control::PushButton7,
      "PushButton7",
      ControlKind::PushButton,
@@ -185,7 +216,8 @@ inline constexpr std::array<ControlPlacement, 27> kWindowLayout{{
      7800,
      405,
      "Start Converting To HTML",
-     Hover::Hand},
+     Hover::Hand,
+     ControlAction::StartConverting},
     {Control::PushButton3,
      "PushButton3",
      ControlKind::PushButton,
@@ -195,7 +227,8 @@ inline constexpr std::array<ControlPlacement, 27> kWindowLayout{{
      3840,
      405,
      "Clear List",
-     Hover::Hand},
+     Hover::Hand,
+     ControlAction::ClearList},
     {Control::PushButton5,
      "PushButton5",
      ControlKind::PushButton,
@@ -205,7 +238,8 @@ inline constexpr std::array<ControlPlacement, 27> kWindowLayout{{
      3840,
      405,
      "Load Sample/Example Files",
-     Hover::Hand},
+     Hover::Hand,
+     ControlAction::LoadSamples},
     {Control::ProgressBar1,
      "ProgressBar1",
      ControlKind::ProgressBar,
@@ -215,7 +249,8 @@ inline constexpr std::array<ControlPlacement, 27> kWindowLayout{{
      7800,
      405,
      "",
-     Hover::Unchanged},
+     Hover::Unchanged,
+     ControlAction::None},
 }};
 
 constexpr const ControlPlacement& PlacementOf(Control id) {

@@ -5,6 +5,9 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <string>
+#include <system_error>
+
 #include "win32_desktop/control_ids.h"
 
 namespace tessaline::win32 {
@@ -47,6 +50,10 @@ ControlClass ClassFor(ControlKind kind) {
     return {"STATIC", 0, 0};
 }
 
+[[noreturn]] void FailWithLastError(const std::string& what) {
+    throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), what);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(std::string programFolder) : programFolder_(std::move(programFolder)) {}
@@ -65,7 +72,9 @@ void MainWindow::create() {
     kind.hCursor = nullptr;  // WM_SETCURSOR decides
     kind.hbrBackground = white_.get();
     kind.lpszClassName = kClassName;
-    ::RegisterClassExA(&kind);
+    if (::RegisterClassExA(&kind) == 0) {
+        FailWithLastError("The main window's class cannot be registered");
+    }
     // The client area of the layout, centred on the screen.
     RECT frame{0, 0, TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips)};
     ::AdjustWindowRect(&frame, kWindowStyle, FALSE);
@@ -77,6 +86,9 @@ void MainWindow::create() {
                                 work.left + (work.right - work.left - width) / 2,
                                 work.top + (work.bottom - work.top - height) / 2, width, height,
                                 nullptr, nullptr, instance, this);
+    if (window_ == nullptr) {
+        FailWithLastError("The main window cannot be created");
+    }
     ui_.setOwner(window_);
     // Arial 9 bold: 12 pixels at 96 dots per inch.
     font_.reset(::CreateFontA(-12, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
@@ -98,6 +110,9 @@ void MainWindow::createControls() {
             placement.kind == ControlKind::ComboBox ? 300 : at.bottom - at.top, window_,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(placement.id))), instance,
             nullptr);
+        if (control == nullptr) {
+            FailWithLastError("The control " + std::string(placement.name) + " cannot be created");
+        }
         ::SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
         if (placement.kind == ControlKind::Label) {
             widenToCaption(control, at);
@@ -146,7 +161,14 @@ void MainWindow::widenToCaption(HWND label, RECT at) {
 }
 
 int MainWindow::run(int show) {
-    create();
+    try {
+        create();
+    } catch (const std::system_error& failure) {
+        // Nothing can be shown without the window: say why and end.
+        ::MessageBoxA(nullptr, failure.what(), std::string(kProductName).c_str(),
+                      MB_OK | MB_ICONERROR);
+        return 1;
+    }
     form_ = std::make_unique<MainForm>(settings_, ui_, static_cast<FormObserver&>(*this),
                                        platform::NativeFileSystem(), MainFormSetup{programFolder_});
     form_->load();
@@ -213,7 +235,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_TIMER:
             if (wParam == kProgressTimer) {
                 ::KillTimer(window_, kProgressTimer);
-                if (progressPending_) {
+                if (form_->progressPacing().due()) {
                     refreshProgress();
                 }
                 return 0;

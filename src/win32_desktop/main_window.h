@@ -76,8 +76,6 @@ class MainWindow final : private FormObserver {
     OwnedBrush swatch_;
     bool refreshing_ = false;
     // When the progress bar was last drawn, and whether a newer state waits.
-    DWORD progressShown_ = 0;
-    bool progressPending_ = false;
     static constexpr UINT_PTR kProgressTimer = 1;
 };
 

@@ -6,7 +6,6 @@
 
 #include <vector>
 
-#include "platform/temporary_files.h"
 #include "win32_desktop/control_ids.h"
 #include "win32_desktop/main_window.h"
 
@@ -40,60 +39,27 @@ void MainWindow::onCommand(int id, int code) {
     if (id < kFirstControlId || id >= kFirstControlId + static_cast<int>(kWindowLayout.size())) {
         return;
     }
-    const auto control = static_cast<Control>(id - kFirstControlId);
-    auto& options = form_->optionHandlers();
-    if (code == BN_CLICKED) {
-        switch (control) {
-            case Control::PushButton2:
-                form_->addTextFiles();
-                return;
-            case Control::PushButton1:
-                form_->addFolder();
-                return;
-            case Control::PushButton5:
-                form_->loadSamples();
-                return;
-            case Control::PushButton7:
-                form_->startConverting();
-                return;
-            case Control::PushButton3:
-                form_->clearList();
-                return;
-            case Control::PushButton4:
-                form_->changeColor();
-                return;
-            case Control::PushButton6:
-                form_->browseOutputFolder();
-                return;
-            case Control::Option1:
-                options.clickMode(true);
-                return;
-            case Control::Option2:
-                options.clickMode(false);
-                return;
-            case Control::Option3:
-                options.clickSaveLocation(true);
-                return;
-            case Control::Option4:
-                options.clickSaveLocation(false);
-                return;
-            default:
-                return;
-        }
-    }
-    if (refreshing_) {
-        return;
-    }
-    const bool edited = code == EN_CHANGE;
-    const bool chosen = code == CBN_EDITCHANGE || code == CBN_SELCHANGE;
-    if (edited && control == Control::Text3) {
-        options.changeSeparator(TextOf(at(control)));
-    } else if (edited && control == Control::Text1) {
-        options.changeOutputFolder(TextOf(at(control)));
-    } else if (chosen && control == Control::Combo1) {
-        options.changeFontFace(ComboText(at(control), code));
-    } else if (chosen && control == Control::Combo2) {
-        options.changeFontSize(ComboText(at(control), code));
+    const auto& placement = PlacementOf(static_cast<Control>(id - kFirstControlId));
+    HWND control = at(placement.id);
+    switch (placement.kind) {
+        case ControlKind::PushButton:
+        case ControlKind::OptionButton:
+            if (code == BN_CLICKED) {
+                form_->perform(placement.action);
+            }
+            return;
+        case ControlKind::TextBox:
+            if (code == EN_CHANGE && !refreshing_) {
+                form_->perform(placement.action, TextOf(control));
+            }
+            return;
+        case ControlKind::ComboBox:
+            if ((code == CBN_EDITCHANGE || code == CBN_SELCHANGE) && !refreshing_) {
+                form_->perform(placement.action, ComboText(control, code));
+            }
+            return;
+        default:
+            return;
     }
 }
 
@@ -216,10 +182,7 @@ HBRUSH MainWindow::backgroundFor(HWND control, HDC dc) {
 }
 
 void MainWindow::onClose() {
-    if (form_ && (form_->converting() || form_->walking())) {
-        // Closing ends the program at once, a run or walk included; the file
-        // being written goes first.
-        platform::RemoveRegisteredTemporaries();
+    if (form_ && form_->closeRequested()) {
         ::ExitProcess(0);
     }
     ::DestroyWindow(window_);

@@ -58,8 +58,7 @@ void MainWindow::refreshOptions() {
 }
 
 void MainWindow::refreshProgress() {
-    progressShown_ = ::GetTickCount();
-    progressPending_ = false;
+    form_->progressPacing().painted(ProgressPacing::Clock::now());
     HWND bar = at(Control::ProgressBar1);
     ::SendMessageA(bar, PBM_SETPOS, static_cast<WPARAM>(form_->state().progressValue), 0);
     ::InvalidateRect(bar, nullptr, TRUE);
@@ -119,16 +118,12 @@ void MainWindow::optionsChanged() {
 }
 
 void MainWindow::progressChanged() {
-    // The bar is redrawn at most once a frame, however fast rows go by; the
-    // idle bar shows at once, as it is what the user sees after a run.
-    constexpr DWORD kFrameMs = 25;
-    const auto& state = form_->state();
-    const bool idle = state.progressValue == 0 && state.progressCaption == kIdleProgressCaption;
-    if (idle || ::GetTickCount() - progressShown_ >= kFrameMs) {
+    const auto paint =
+        form_->progressPacing().changed(form_->state(), ProgressPacing::Clock::now());
+    if (paint.now) {
         refreshProgress();
-    } else if (!progressPending_) {
-        progressPending_ = true;
-        ::SetTimer(window_, kProgressTimer, kFrameMs, nullptr);
+    } else if (paint.later) {
+        ::SetTimer(window_, kProgressTimer, static_cast<UINT>(paint.later->count()), nullptr);
     }
 }
 

@@ -1,0 +1,22 @@
+#include "form/progress_pacing.h"
+
+namespace tessaline {
+
+ProgressPaint ProgressPacing::changed(const FormState& state, Clock::time_point now) {
+    const bool idle = state.progressValue == 0 && state.progressCaption == kIdleProgressCaption;
+    if (idle || !shown_ || now - *shown_ >= kFrame) {
+        return {true, std::nullopt};
+    }
+    if (pending_) {
+        return {};
+    }
+    pending_ = true;
+    return {false, kFrame};
+}
+
+void ProgressPacing::painted(Clock::time_point now) {
+    shown_ = now;
+    pending_ = false;
+}
+
+}  // namespace tessaline

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "form/form_state.h"
+
+namespace tessaline {
+
+// What a window does with a change of the progress display.
+struct ProgressPaint {
+    bool now = false;                                // draw the bar now
+    std::optional<std::chrono::milliseconds> later;  // or start a timer for this long
+};
+
+// When the progress bar is redrawn: at most once a frame, however fast rows
+// go by, and the idle bar at once, as it is what the user sees after a run.
+// Drawing costs more than converting a small file, so both windows ask here.
+class ProgressPacing {
+  public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds kFrame{25};
+
+    // The progress state changed at `now`. With neither answer set, a redraw
+    // is already on its way.
+    ProgressPaint changed(const FormState& state, Clock::time_point now);
+    // The timer started for a later redraw ran out: true when it still has to draw.
+    bool due() const { return pending_; }
+    // The bar was drawn at `now`.
+    void painted(Clock::time_point now);
+
+  private:
+    std::optional<Clock::time_point> shown_;
+    bool pending_ = false;
+};
+
+}  // namespace tessaline
