@@ -16,7 +16,9 @@ command -v /usr/bin/time >/dev/null || {
     echo "needs /usr/bin/time (Debian package: time)" >&2
     exit 2
 }
-[ -x "$converter" ] || { cmake --preset release >/dev/null && cmake --build --preset release --target tessaline-convert; }
+# Always the converter of the sources as they stand, never a stale binary.
+cmake --preset release >/dev/null
+cmake --build --preset release --target tessaline-convert >/dev/null
 
 mkdir -p "$work/table" "$work/text"
 input="$work/input.csv"

@@ -7,7 +7,9 @@ cd "$(dirname "$0")/.."
 mib=${1:-1024}
 work=build/bench/huge
 converter=build/release/src/tessaline-convert
-[ -x "$converter" ] || { cmake --preset release >/dev/null && cmake --build --preset release --target tessaline-convert; }
+# Always the converter of the sources as they stand, never a stale binary.
+cmake --preset release >/dev/null
+cmake --build --preset release --target tessaline-convert >/dev/null
 mkdir -p "$work"
 head -c "$((mib * 1024 * 1024))" /dev/zero | tr '\0' 'x' >"$work/line.txt"
 for mode in table text; do

@@ -11,7 +11,9 @@ mib=${1:-16}
 runs=${2:-5}
 work=build/bench/separator
 converter=build/release/src/tessaline-convert
-[ -x "$converter" ] || { cmake --preset release >/dev/null && cmake --build --preset release --target tessaline-convert; }
+# Always the converter of the sources as they stand, never a stale binary.
+cmake --preset release >/dev/null
+cmake --build --preset release --target tessaline-convert >/dev/null
 mkdir -p "$work/out"
 input="$work/line.txt"
 head -c $((mib * 1024 * 1024)) /dev/zero | tr '\0' 'a' >"$input"

@@ -19,4 +19,5 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT
     "-static -static-libgcc -static-libstdc++ -Wl,--major-os-version,6,--minor-os-version,0 -Wl,--major-subsystem-version,6,--minor-subsystem-version,0")
 # Release programs carry no debugging sections.
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# Every program a test starts goes through the one Wine set-up of the project.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/wine-run.sh)

@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-15}
 
-tools/ensure-packages.sh clang libclang-rt-14-dev cmake ninja-build
+mapfile -t packages <tools/fuzz-packages.txt
+tools/ensure-packages.sh "${packages[@]}"
 
 cmake --preset fuzz
 cmake --build --preset fuzz

@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/ensure-packages.sh $(cat tools/build-packages.txt)
+mapfile -t packages <tools/build-packages.txt
+tools/ensure-packages.sh "${packages[@]}"
 cmake --preset release
 cmake --build --preset release --target tessaline
 exec build/release/src/desktop/tessaline

@@ -4,23 +4,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The window's test needs a display (Xvfb), a window manager, xdotool, and the
-# X and Qt headers for the pointer probe and drag source it builds here.
-tools/ensure-packages.sh cmake ninja-build googletest g++-mingw-w64-i686-posix wine wine32:i386 \
-    g++ xvfb xdotool openbox x11-utils imagemagick libx11-dev libxfixes-dev qt6-base-dev \
-    pkg-config
+# The window's test runs on an X server of its own, with helper programs
+# (pointer probe, drag source, layout points) from the release build.
+mapfile -t packages < <(cat tools/build-packages.txt tools/windows-packages.txt)
+tools/ensure-packages.sh "${packages[@]}"
+cmake --preset release >/dev/null
+cmake --build --preset release --target pointer_image drag_source layout_points
 
 cmake --preset windows
 cmake --build --preset windows
 
-# The test preset names a prefix and a home inside the build; booted once
-# here with a server that stays up, so that no test pays for it.
-export WINEPREFIX="$PWD/build/windows/wineprefix" HOME="$PWD/build/windows/home"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=C.UTF-8 LC_ALL=C.UTF-8
-mkdir -p "$HOME"
+# Booted once here with a server that stays up, so that no test pays for it.
+# shellcheck source=tools/wine-env.sh
+source tools/wine-env.sh
 trap 'wineserver -k 2>/dev/null || true' EXIT
-wineboot -i >/dev/null 2>&1
-wineserver -w || true
 wineserver -p
 
 ctest --preset windows

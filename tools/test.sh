@@ -5,10 +5,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-preset=release
-[ "${1:-}" = "--sanitize" ] && preset=sanitize
+case "${1:-}" in
+    "") preset=release ;;
+    --sanitize) preset=sanitize ;;
+    *)
+        echo "usage: tools/test.sh [--sanitize]" >&2
+        exit 2
+        ;;
+esac
 
-tools/ensure-packages.sh $(cat tools/build-packages.txt)
+mapfile -t packages <tools/build-packages.txt
+tools/ensure-packages.sh "${packages[@]}"
 cmake --preset "$preset"
 cmake --build --preset "$preset"
 ctest --preset "$preset"

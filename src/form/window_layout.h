@@ -257,4 +257,25 @@ constexpr const ControlPlacement& PlacementOf(Control id) {
     return kWindowLayout[static_cast<std::size_t>(id)];
 }
 
+// A control's rectangle in the window's client area in pixels, each level of
+// containers rounded on its own, as both windows place their children.
+struct PixelBox {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+constexpr PixelBox ClientPixelBox(Control id) {
+    const auto& placement = PlacementOf(id);
+    int x = TwipsToPixels(placement.left);
+    int y = TwipsToPixels(placement.top);
+    for (auto container = placement.container; container;
+         container = PlacementOf(*container).container) {
+        x += TwipsToPixels(PlacementOf(*container).left);
+        y += TwipsToPixels(PlacementOf(*container).top);
+    }
+    return {x, y, x + TwipsToPixels(placement.width), y + TwipsToPixels(placement.height)};
+}
+
 }  // namespace tessaline

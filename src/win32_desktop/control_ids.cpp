@@ -17,16 +17,8 @@ std::optional<Control> ControlOf(HWND window, HWND main) {
 }
 
 RECT ClientRectOf(Control control) {
-    // Each level in pixels, as the Qt window places its children.
-    const auto& placement = PlacementOf(control);
-    int x = TwipsToPixels(placement.left);
-    int y = TwipsToPixels(placement.top);
-    for (auto container = placement.container; container;
-         container = PlacementOf(*container).container) {
-        x += TwipsToPixels(PlacementOf(*container).left);
-        y += TwipsToPixels(PlacementOf(*container).top);
-    }
-    return RECT{x, y, x + TwipsToPixels(placement.width), y + TwipsToPixels(placement.height)};
+    const auto box = ClientPixelBox(control);
+    return RECT{box.left, box.top, box.right, box.bottom};
 }
 
 }  // namespace tessaline::win32

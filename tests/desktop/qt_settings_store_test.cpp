@@ -15,15 +15,22 @@
 namespace tessaline::desktop {
 namespace {
 
-TEST(QtSettingsStoreTest, AnyTextComesBackUnchangedAfterARestart) {
-    test::TempFolder folder;
-    const auto file = QString::fromStdString(folder.file("settings.ini"));
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+// Every character from U+0001 to U+00FF in UTF-8, as a scrambled list may hold.
+std::string EveryCodeBelow256() {
     std::string every;
     for (char32_t code = 1; code < 0x100; ++code) {
         every += QString::fromUcs4(&code, 1).toStdString();
     }
-    const std::vector<std::pair<std::string, std::string>> values = {
-        {std::string(setting::kSampleSnapshot.key), every},
+    return every;
+}
+
+TEST(QtSettingsStoreTest, AnyTextComesBackUnchangedAfterARestart) {
+    test::TempFolder folder;
+    const auto file = QString::fromStdString(folder.file("settings.ini"));
+    const Values values = {
+        {std::string(setting::kSampleSnapshot.key), EveryCodeBelow256()},
         {std::string(setting::kSeparator.key), ";"},
         {std::string(setting::kOutputFolder.key), "/home/ü/Desktop/"},
         {std::string(setting::kFontFace.key), "Bob's \"Face\" [x]=y"},
@@ -45,12 +52,8 @@ TEST(QtSettingsStoreTest, AnyTextComesBackUnchangedAfterARestart) {
 TEST(QtSettingsStoreTest, FilesEarlierVersionsWroteReadTheSame) {
     test::TempFolder folder;
     const auto file = QString::fromStdString(folder.file("earlier.conf"));
-    std::string every;
-    for (char32_t code = 1; code < 0x100; ++code) {
-        every += QString::fromUcs4(&code, 1).toStdString();
-    }
-    const std::vector<std::pair<std::string, std::string>> values = {
-        {std::string(setting::kSampleSnapshot.key), every},
+    const Values values = {
+        {std::string(setting::kSampleSnapshot.key), EveryCodeBelow256()},
         {std::string(setting::kSeparator.key), ";"},
         {std::string(setting::kOutputFolder.key), "/home/\xc3\xbc/a,b/"},
         {std::string(setting::kFontFace.key), " x\"y\\ "},

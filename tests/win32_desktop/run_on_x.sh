@@ -6,49 +6,34 @@
 # and message boxes, and reads the registry. The results are compared byte
 # for byte with the converter's; a screenshot stays in the work folder.
 #   run_on_x.sh TESSALINE.exe DRIVER.exe CONVERTER.exe WORK_FOLDER
+# (TESSALINE_HOST_TOOLS names the release build's helper programs)
 set -euo pipefail
-app=$1 driver=$2 converter=$3 work=$4
+app=$1 driver=$2 converter=$3
 here=$(cd "$(dirname "$0")" && pwd)
-rm -rf "$work"
+# shellcheck source=tests/harness/harness.sh
+source "$here/../harness/harness.sh"
+# shellcheck source=tools/wine-env.sh
+source "$here/../../tools/wine-env.sh"
+harness_begin run_on_x "$4"
 mkdir -p "$work/expected"
-fail() {
-    echo "run_on_x: $*" >&2
-    import -window root "$work/failure.png" 2>/dev/null || true
-    exit 1
-}
 native() { echo "Z:${1//\//\\}"; }
+forget_settings() { wine reg delete 'HKCU\Software\Marrowind\Tessaline' /f >/dev/null 2>&1 || true; }
+on_exit forget_settings
 
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wine reg delete 'HKCU\Software\Marrowind\Tessaline' /f >/dev/null 2>&1 || true
-}
-trap cleanup EXIT
-
-g++ -std=c++20 -O2 "$here/../x11/pointer_image.cpp" -o "$work/pointer_image" -lX11 -lXfixes ||
-    fail "cannot build the pointer probe"
-# shellcheck disable=SC2046
-g++ -std=c++20 -O2 -fPIC "$here/../x11/drag_source.cpp" -o "$work/drag_source" \
-    $(pkg-config --cflags --libs Qt6Widgets) || fail "cannot build the drag source"
-source "$here/../x11/x_display.sh"
-start_display "$work"
-
+start_display
+load_points "$(harness_tool layout_points)"
 # A first start: nothing remembered yet.
-wine reg delete 'HKCU\Software\Marrowind\Tessaline' /f >/dev/null 2>&1 || true
+forget_settings
 wine "$app" >"$work/program.log" 2>&1 &
 pids+=($!)
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tessaline$' | head -n 1) ||
-    fail "the window did not show"
-sleep 2
-read -r x0 y0 < <(window_origin "$window")
-pointer() {
-    xdotool mousemove $((x0 + $1 - 1)) $((y0 + $2)); sleep 0.2
-    xdotool mousemove $((x0 + $1)) $((y0 + $2)); sleep 0.5
-    "$work/pointer_image"
+window=$(wait_for_window '^Tessaline$') || fail "the window did not show"
+use_window "$window"
+# shellcheck disable=SC2086 # each point is "X Y"
+{
+    hand=$(pointer_at ${point[PushButton5]})
+    frame=$(pointer_at ${point[Frame1.corner]})
+    plain=$(pointer_at ${point[background]})
 }
-hand=$(pointer 400 406)     # Load Sample/Example Files
-frame=$(pointer 1050 130)   # Frame1
-plain=$(pointer 530 200)    # the window between the list and the frames
 [ "$hand" != "$frame" ] || fail "the same pointer over a button and a frame: $hand"
 [ "$frame" = "$plain" ] || fail "the frame shows $frame, the window $plain"
 echo "pointer over a button: $hand; over a frame: $frame"
@@ -58,13 +43,15 @@ echo "pointer over a button: $hand; over a frame: $frame"
 mkdir -p "$work/dropped"
 printf 'one,1\n' >"$work/dropped/one.txt"
 printf 'two,2\n' >"$work/dropped/two.txt"
-"$work/drag_source" "$work/dropped/one.txt" "$work/dropped/two.txt" >"$work/drag.log" 2>&1 &
+"$(harness_tool drag_source)" "$work/dropped/one.txt" "$work/dropped/two.txt" \
+    >"$work/drag.log" 2>&1 &
 pids+=($!)
-source_window=$(timeout 30 xdotool search --sync --onlyvisible --name '^drag source$' | head -n 1) ||
-    fail "the drag source did not show"
-sleep 1
-drag_onto "$source_window" $((x0 + 200)) $((y0 + 200))
-sleep 1
+source_window=$(wait_for_window '^drag source$') || fail "the drag source did not show"
+wait_until_placed "$source_window"
+read -r x0 y0 <<<"$origin"
+read -r lx ly <<<"${point[ListView1]}"
+drag_onto "$source_window" $((x0 + lx)) $((y0 + ly))
+wait_until 10 grep -q 'drag ended' "$work/drag.log" || fail "the drag never ended"
 import -window root "$work/screenshot.png" 2>/dev/null || true
 
 # Two more files, chosen through the open-file dialog.
@@ -72,17 +59,14 @@ mkdir -p "$work/chosen"
 printf 'three,3\n' >"$work/chosen/three.txt"
 printf 'four,4\n' >"$work/chosen/four.txt"
 wine "$driver" --add "$(native "$work/chosen")" three.txt four.txt >"$work/driver.log" 2>&1 ||
-    { cat "$work/driver.log"; fail "the driver failed"; }
+    {
+        cat "$work/driver.log"
+        fail "the driver failed"
+    }
 grep -a -v -E '^[0-9a-f]{4}:' "$work/driver.log"
 folder=$(sed -n 's/^output folder: //p' "$work/driver.log" | tr -d '\r')
-results=$(winepath -u "$folder")
-samples=$(dirname "$app")/Samples
-for sample in "$samples"/* "$work/dropped"/* "$work/chosen"/*; do
+for sample in "$(dirname "$app")"/Samples/* "$work/dropped"/* "$work/chosen"/*; do
     wine "$converter" --output-dir "$(native "$work/expected")" "$(native "$sample")" \
         >>"$work/converter.log" 2>&1
 done
-for expected in "$work/expected"/*.htm; do
-    cmp "$expected" "$results/$(basename "$expected")" ||
-        fail "$(basename "$expected") differs from the converter's"
-done
-echo "dropped, chosen and sample files: $(ls "$work/expected" | wc -l) results through the window, byte for byte"
+echo "dropped, chosen and sample files: $(same_as_converter "$work/expected" "$(winepath -u "$folder")")"

@@ -4,14 +4,8 @@
 # can exit 0 having run nothing.
 #   run-on-wine.sh PROGRAM.exe [ARGS...]
 set -uo pipefail
-# The prefix and home the test preset names, made on first use, so that a
-# run by hand never touches the user's own ~/.wine.
-: "${WINEPREFIX:?the windows test preset sets WINEPREFIX}"
-mkdir -p "$HOME"
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    wineboot -i >/dev/null 2>&1
-    wineserver -w
-fi
+# shellcheck source=tools/wine-env.sh
+source "$(dirname "$0")/../../tools/wine-env.sh"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 # Into a file, not a pipe: Wine's own background services would hold a pipe

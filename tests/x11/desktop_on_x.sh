@@ -5,106 +5,79 @@
 # converted, files from two folders added through the real file dialog. The
 # results are compared byte for byte with tessaline-convert's; a screenshot
 # stays in the work folder.
-#   desktop_on_x.sh PROGRAM CONVERTER POINTER_PROBE WORK_FOLDER
+#   desktop_on_x.sh PROGRAM CONVERTER WORK_FOLDER   (TESSALINE_HOST_TOOLS set)
 set -euo pipefail
-app=$1 converter=$2 probe=$3 work=$4
+app=$1 converter=$2
+# shellcheck source=tests/harness/harness.sh
+source "$(dirname "$0")/../harness/harness.sh"
+harness_begin desktop_on_x "$3"
 
-rm -rf "$work"
 mkdir -p "$work/home/Desktop" "$work/runtime" "$work/expected"
 chmod 700 "$work/runtime"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
 unset QT_QPA_PLATFORM SESSION_MANAGER
 
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-}
-trap cleanup EXIT
-fail() {
-    echo "desktop_on_x: $*" >&2
-    import -window root "$work/failure.png" 2>/dev/null || true
-    exit 1
-}
-
-# A display of its own, whichever number is free.
-source "$(dirname "$0")/x_display.sh"
-start_display "$work"
-
+start_display
+load_points "$(harness_tool layout_points)"
 "$app" >"$work/program.log" 2>&1 &
 pids+=($!)
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tessaline$' | head -n 1) ||
-    fail "the window did not show"
-sleep 1  # settled where the window manager puts it
-read -r x0 y0 < <(window_origin "$window")
+window=$(wait_for_window '^Tessaline$') || fail "the window did not show"
+use_window "$window"
 
-# Pixel centres of the controls, from the layout's twips (15 to a pixel).
-add_files=(136 371); start=(796 371); clear_list=(136 406); load_samples=(400 406)
-frame1=(1050 130); background=(530 200)
-
-move() { xdotool mousemove $((x0 + $1 - 1)) $((y0 + $2)); sleep 0.1; xdotool mousemove $((x0 + $1)) $((y0 + $2)); sleep 0.3; }
-click() { move "$@"; xdotool click 1; }
-pointer() { move "$@"; "$probe"; }
-# The newest message box or dialog besides the main window.
-other_window() {
-    local title=$1
-    for _ in $(seq 100); do
-        for w in $(xdotool search --onlyvisible --name "$title" 2>/dev/null); do
-            [ "$w" != "$window" ] && { echo "$w"; return 0; }
-        done
-        sleep 0.1
-    done
-    return 1
-}
-answer() {  # waits for a box titled $1, then presses $2 in it
+# A box or dialog titled $1 besides the main window; $2 pressed in it.
+answer() {
     local box
-    box=$(other_window "$1") || fail "no \"$1\" box came"
+    box=$(wait_for_window "$1" "$window") || fail "no \"$1\" box came"
     xdotool windowactivate --sync "$box" 2>/dev/null || true
     xdotool key --clearmodifiers "$2"
-    sleep 0.5
+    wait_until 10 sh -c "! xdotool search --onlyvisible --name '$1' | grep -qx '$box'" ||
+        fail "the \"$1\" box stayed after $2"
 }
 
 # The hand over a push button, the arrow over a frame and over the window.
-hand=$(pointer "${load_samples[@]}")
-arrow=$(pointer "${frame1[@]}")
-plain=$(pointer "${background[@]}")
+# shellcheck disable=SC2086 # each point is "X Y"
+{
+    hand=$(pointer_at ${point[PushButton5]})
+    arrow=$(pointer_at ${point[Frame1.corner]})
+    plain=$(pointer_at ${point[background]})
+    over_start=$(pointer_at ${point[PushButton7]})
+}
 [ "$hand" != "$arrow" ] || fail "the same pointer over a button and a frame: $hand"
 [ "$arrow" = "$plain" ] || fail "the frame shows $arrow, the window $plain"
-[ "$(pointer "${start[@]}")" = "$hand" ] || fail "no hand over Start Converting To HTML"
+[ "$over_start" = "$hand" ] || fail "no hand over Start Converting To HTML"
 echo "pointer over a button: $hand; over a frame: $arrow"
 
-samples=$(dirname "$app")/Samples
-click "${load_samples[@]}"
-answer '^Tessaline$' Escape          # no, do not open the samples folder
-click "${start[@]}"
-answer '^Tessaline$' Return          # "Done."
-"$converter" --output-dir "$work/expected" "$samples"/* 2>"$work/converter.log"
-for expected in "$work/expected"/*.htm; do
-    cmp "$expected" "$HOME/Desktop/$(basename "$expected")" ||
-        fail "$(basename "$expected") differs from tessaline-convert's"
-done
-echo "samples: $(ls "$work/expected" | wc -l) results, byte for byte"
+# shellcheck disable=SC2086
+click_at ${point[PushButton5]}
+answer '^Tessaline$' Escape # no, do not open the samples folder
+# shellcheck disable=SC2086
+click_at ${point[PushButton7]}
+answer '^Tessaline$' Return # "Done."
+"$converter" --output-dir "$work/expected" "$(dirname "$app")"/Samples/* 2>"$work/converter.log"
+echo "samples: $(same_as_converter "$work/expected" "$HOME/Desktop")"
 
 # Two files from two folders, and a decoy where the first folder's name is.
 mkdir -p "$work/a" "$work/b" "$work/two"
 printf '1,2\n' >"$work/a/x.txt"
 printf '3,4\n' >"$work/b/notes.txt"
 printf 'decoy\n' >"$work/a/notes.txt"
-click "${clear_list[@]}"
-click "${add_files[@]}"
-dialog=$(other_window 'Add File') || fail "the open-file dialog did not come"
+# shellcheck disable=SC2086
+{
+    click_at ${point[PushButton3]}
+    click_at ${point[PushButton2]}
+}
+dialog=$(wait_for_window 'Add File' "$window") || fail "the open-file dialog did not come"
 xdotool windowactivate --sync "$dialog" 2>/dev/null || true
 xdotool type --delay 5 "\"$work/a/x.txt\" \"$work/b/notes.txt\""
 xdotool key Return
-sleep 1
+wait_until 10 sh -c "! xdotool search --onlyvisible --name 'Add File' | grep -q ." ||
+    fail "the open-file dialog stayed open"
 import -window root "$work/screenshot.png" 2>/dev/null || true
-click "${start[@]}"
+# shellcheck disable=SC2086
+click_at ${point[PushButton7]}
 answer '^Tessaline$' Return
 "$converter" --output-dir "$work/two" "$work/a/x.txt" "$work/b/notes.txt"
-for name in x.htm notes.htm; do
-    cmp "$work/two/$name" "$HOME/Desktop/$name" || fail "$name is not the chosen file's"
-done
-echo "two folders: both chosen files converted"
+echo "two folders: $(same_as_converter "$work/two" "$HOME/Desktop")"
 
 grep -qxF "Output%20Folder=$HOME/Desktop/" "$XDG_CONFIG_HOME/Marrowind/Tessaline.conf" ||
     fail "the settings were not kept"

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QUrl>
 #include <QWidget>
+#include <cstdio>
 
 namespace {
 
@@ -19,11 +20,14 @@ class DragSource final : public QWidget {
 
   protected:
     void mousePressEvent(QMouseEvent*) override {
-        auto* data = new QMimeData;
-        data->setUrls(files_);
+        auto* mime = new QMimeData;
+        mime->setUrls(files_);
         auto* drag = new QDrag(this);
-        drag->setMimeData(data);
-        drag->exec(Qt::CopyAction);
+        drag->setMimeData(mime);
+        // What the target answered, for a test to wait on.
+        const bool copied = drag->exec(Qt::CopyAction) == Qt::CopyAction;
+        std::printf("drag ended: %s\n", copied ? "copied" : "refused");
+        std::fflush(stdout);
     }
 
   private:
