@@ -41,6 +41,8 @@ struct ErrorReport {
     std::string description;
     // The file or folder the failure is about; empty when it is about none.
     std::string subject;
+    // The description is the operating system's own text, not one of ours.
+    bool systemText = false;
 };
 
 // The full text of the "Application Error" message box.

@@ -20,6 +20,16 @@ std::string DescribeFailure(const std::exception_ptr& failure) {
     }
 }
 
+bool IsSystemFailure(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::system_error&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 std::string SubjectOf(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);

@@ -47,5 +47,7 @@ std::string SubjectOf(const std::exception_ptr& failure);
 // The text a report shows for a failure: the C library's text for system errors,
 // the exception's own text for everything else.
 std::string DescribeFailure(const std::exception_ptr& failure);
+// Whether that text is the system's (a system error) rather than one of ours.
+bool IsSystemFailure(const std::exception_ptr& failure);
 
 }  // namespace tessaline

@@ -5,7 +5,8 @@
 namespace tessaline {
 
 void GuardedRoutine::reportFailure(const std::exception_ptr& failure) {
-    reporter_.report(ErrorReport{location_, label_, DescribeFailure(failure), SubjectOf(failure)});
+    reporter_.report(ErrorReport{location_, label_, DescribeFailure(failure), SubjectOf(failure),
+                                 IsSystemFailure(failure)});
 }
 
 }  // namespace tessaline

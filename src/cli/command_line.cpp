@@ -54,9 +54,32 @@ std::int32_t ParseColor(const std::string& text) {
     return color;
 }
 
-void ApplyOption(CommandLine& line, bool& placed, const std::string& name,
+// The long name of a short option, "-o" for "--output-dir"; empty for none.
+std::string LongNameOf(char letter) {
+    switch (letter) {
+        case 'h':
+            return "--help";
+        case 'V':
+            return "--version";
+        case 'o':
+            return "--output-dir";
+        case 's':
+            return "--separator";
+        case 'm':
+            return "--mode";
+        default:
+            return {};
+    }
+}
+
+bool TakesValue(const std::string& name) {
+    return name != "--help" && name != "--version" && name != "--beside-input";
+}
+
+// name is the long name; typed what the user wrote, for the messages.
+void ApplyOption(CommandLine& line, bool& placed, const std::string& name, const std::string& typed,
                  const std::optional<std::string>& inline_, ArgumentCursor& cursor) {
-    const auto value = [&] { return cursor.valueOf(name, inline_); };
+    const auto value = [&] { return cursor.valueOf(typed, inline_); };
     const auto place = [&](SaveLocation where) {
         if (placed) {
             throw UsageError("give only one of --output-dir and --beside-input");
@@ -64,15 +87,17 @@ void ApplyOption(CommandLine& line, bool& placed, const std::string& name,
         placed = true;
         line.saveLocation = where;
     };
-    if (inline_ && (name == "--help" || name == "--beside-input")) {
-        throw UsageError(name + " takes no value");
+    if (inline_ && !TakesValue(name)) {
+        throw UsageError(typed + " takes no value");
     }
     if (name == "--help") {
         line.help = true;
+    } else if (name == "--version") {
+        line.version = true;
     } else if (name == "--mode") {
         line.mode = ParseMode(value());
     } else if (name == "--separator") {
-        line.separator = value();
+        line.separator = UnescapeSeparator(value());
     } else if (name == "--font-face") {
         line.font.face = value();
     } else if (name == "--font-size") {
@@ -84,14 +109,35 @@ void ApplyOption(CommandLine& line, bool& placed, const std::string& name,
         line.outputFolder = value();
     } else if (name == "--ext") {
         line.extension = value();
+        if (line.extension.size() > 1 && line.extension.front() == '.') {
+            line.extension.erase(0, 1);  // ".csv" as people write it
+        }
         if (line.extension.empty()) {
             throw UsageError("--ext needs an extension, or * for every file");
         }
     } else if (name == "--beside-input") {
         place(SaveLocation::BesideInput);
     } else {
-        throw UsageError("unknown option " + name);
+        throw UsageError("unrecognized option '" + typed + "'");
     }
+}
+
+// "-o DIR", "-oDIR", "-h": the short options, applied by their long names.
+void ApplyShortOption(CommandLine& line, bool& placed, const std::string& arg,
+                      ArgumentCursor& cursor) {
+    const auto name = LongNameOf(arg[1]);
+    if (name.empty()) {
+        throw UsageError("invalid option -- '" + arg.substr(1, 1) + "'");
+    }
+    const auto typed = arg.substr(0, 2);
+    std::optional<std::string> attached;
+    if (arg.size() > 2) {
+        if (!TakesValue(name)) {
+            throw UsageError("invalid option -- '" + arg.substr(1) + "'");
+        }
+        attached = arg.substr(2);
+    }
+    ApplyOption(line, placed, name, typed, attached, cursor);
 }
 
 }  // namespace
@@ -103,11 +149,12 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
     ArgumentCursor cursor(args);
     while (!cursor.done()) {
         const std::string& arg = cursor.take();
-        if (optionsEnded || arg.size() < 2 || arg.rfind("--", 0) != 0) {
-            if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
-                throw UsageError("unknown option " + arg);
-            }
+        if (optionsEnded || arg.size() < 2 || arg.front() != '-') {
             line.files.push_back(arg);
+            continue;
+        }
+        if (arg[1] != '-') {
+            ApplyShortOption(line, placed, arg, cursor);
             continue;
         }
         if (arg == "--") {
@@ -118,9 +165,9 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
         const auto name = arg.substr(0, eq);
         const auto inline_ =
             eq == std::string::npos ? std::nullopt : std::optional<std::string>(arg.substr(eq + 1));
-        ApplyOption(line, placed, name, inline_, cursor);
+        ApplyOption(line, placed, name, name, inline_, cursor);
     }
-    if (line.help) {
+    if (line.help || line.version) {
         return line;
     }
     if (!placed) {
@@ -130,6 +177,20 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
         throw UsageError("no input files given");
     }
     return line;
+}
+
+std::string UnescapeSeparator(std::string_view typed) {
+    std::string separator;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const char next = i + 1 < typed.size() ? typed[i + 1] : '\0';
+        if (typed[i] == '\\' && (next == 't' || next == '\\')) {
+            separator += next == 't' ? '\t' : '\\';
+            ++i;
+        } else {
+            separator += typed[i];
+        }
+    }
+    return separator;
 }
 
 }  // namespace tessaline::cli

@@ -11,9 +11,9 @@
 namespace tessaline::cli {
 
 inline constexpr std::string_view kUsage =
-    "Usage: tessaline-convert [--mode table|text] [--separator TEXT] [--font-face NAME]\n"
-    "                         [--font-size TEXT] [--font-color N]\n"
-    "                         [--ext EXT] (--output-dir DIR | --beside-input) FILE...\n"
+    "Usage: tessaline-convert [-m table|text] [-s TEXT] [--font-face NAME]\n"
+    "                         [--font-size TEXT] [--font-color N] [--ext EXT]\n"
+    "                         (-o DIR | --beside-input) FILE...\n"
     "\n"
     "Converts each text FILE into an HTML table (one row per line, one cell per\n"
     "field split at the separator) or an HTML paragraph, named after FILE with\n"
@@ -21,15 +21,20 @@ inline constexpr std::string_view kUsage =
     "of its whole tree whose name ends in .EXT, as the desktop program adds a\n"
     "dropped folder.\n"
     "\n"
-    "  --mode table|text   rendering (default: table)\n"
-    "  --separator TEXT    field separator for tables (default: \",\")\n"
-    "  --font-face NAME    font face (default: Arial)\n"
-    "  --font-size TEXT    HTML font size, e.g. 3 or +2 (default: 3)\n"
-    "  --font-color N      packed colour 0-16777215, red in the low byte (default: 0)\n"
-    "  --output-dir DIR    write every result into DIR\n"
-    "  --beside-input      write each result beside its input\n"
-    "  --ext EXT           extension of the files taken from folders (default: *, all)\n"
-    "  --help              show this text\n"
+    "  -m, --mode table|text   rendering (default: table)\n"
+    "  -s, --separator TEXT    field separator for tables (default: \",\"); \\t stands\n"
+    "                          for a tab and \\\\ for a backslash, any other\n"
+    "                          backslash for itself\n"
+    "      --font-face NAME    font face (default: Arial)\n"
+    "      --font-size TEXT    HTML font size, e.g. 3 or +2 (default: 3)\n"
+    "      --font-color N      packed colour 0-16777215, red in the low byte\n"
+    "                          (default: 0)\n"
+    "  -o, --output-dir DIR    write every result into DIR\n"
+    "      --beside-input      write each result beside its input\n"
+    "      --ext EXT           extension of the files taken from folders, with or\n"
+    "                          without its dot (default: *, all)\n"
+    "  -h, --help              show this text\n"
+    "  -V, --version           show the version\n"
     "\n"
     "Exit status: 0 when every file converted, 1 when any failed, was skipped or lay\n"
     "in a folder that could not be walked, 2 for a usage error.\n";
@@ -41,6 +46,7 @@ class UsageError : public std::runtime_error {
 
 struct CommandLine {
     bool help = false;
+    bool version = false;
     RenderMode mode = DefaultRenderMode();
     std::string separator{setting::kSeparator.fallback};
     FontStyle font;
@@ -52,5 +58,9 @@ struct CommandLine {
 
 // Throws UsageError with a one-line reason for anything it cannot take.
 CommandLine ParseCommandLine(std::span<const std::string> args);
+
+// A separator as typed: "\t" a tab, "\\" one backslash, every other
+// backslash itself.
+std::string UnescapeSeparator(std::string_view typed);
 
 }  // namespace tessaline::cli

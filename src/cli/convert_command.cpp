@@ -13,6 +13,10 @@ namespace tessaline::cli {
 namespace {
 
 constexpr std::string_view kProgram = "tessaline-convert: ";
+constexpr std::string_view kVersionText =
+    "tessaline-convert " TESSALINE_VERSION
+    "\n"
+    "Copyright (c) The Tessaline authors. MIT License: <https://opensource.org/licenses/MIT>\n";
 
 // A fixed font for the whole run.
 class FixedFont final : public FontSource {
@@ -85,7 +89,7 @@ int ConvertAll(const CommandLine& line, const CommandStreams& streams, platform:
     TerminalProgress progress(streams.err, streams.progressLine);
     Diagnostics diagnostics(streams.err, progress);
     if (line.saveLocation == SaveLocation::OutputFolder && !IsFolder(line.outputFolder, fs)) {
-        diagnostics.fail(line.outputFolder, kMissingFolderMessage);
+        diagnostics.fail(line.outputFolder, "output folder does not exist");
         return kExitSomeFailed;
     }
     const FixedFont font(line.font);
@@ -119,11 +123,16 @@ int RunConvertCommand(std::span<const std::string> args, const CommandStreams& s
     try {
         line = ParseCommandLine(args);
     } catch (const UsageError& e) {
-        streams.err << kProgram << Printable(e.what()) << "\n\n" << kUsage;
+        streams.err << kProgram << Printable(e.what())
+                    << "\nTry 'tessaline-convert --help' for more information.\n";
         return kExitUsage;
     }
     if (line.help) {
         streams.out << kUsage;
+        return kExitAllConverted;
+    }
+    if (line.version) {
+        streams.out << kVersionText;
         return kExitAllConverted;
     }
     CompletePaths(line);

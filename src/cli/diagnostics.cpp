@@ -41,8 +41,14 @@ void Diagnostics::note(std::string_view subject, std::string_view text) {
 }
 
 void Diagnostics::report(const ErrorReport& report) {
-    fail(report.subject.empty() ? file_ : report.subject,
-         report.description + " (step " + std::to_string(report.step) + ")");
+    // Step labels belong to the window's error report; here the file and
+    // what happened say it all, in the system's words or in ours, which
+    // continue the line in lower case.
+    auto text = report.description;
+    if (!report.systemText && !text.empty() && text[0] >= 'A' && text[0] <= 'Z') {
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    }
+    fail(report.subject.empty() ? file_ : report.subject, text);
 }
 
 void Diagnostics::line(std::string_view subject, std::string_view text) {

@@ -12,9 +12,6 @@
 
 namespace tessaline {
 
-inline constexpr std::string_view kMissingFolderMessage =
-    "Folder does not exist. Please select another folder.";
-
 enum class ConversionOutcome {
     Converted,
     SkippedOwnInput,    // the result would replace the input itself

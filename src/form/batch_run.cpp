@@ -7,6 +7,7 @@
 #include "base/guarded_routine.h"
 #include "base/path_helpers.h"
 #include "convert/conversion_run.h"
+#include "form/prompts.h"
 #include "platform/file_queries.h"
 
 namespace tessaline {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -53,7 +54,7 @@ TEST(CommandLineTest, OptionsTakeSeparateOrInlineValues) {
     EXPECT_EQ(line.files, (std::vector<std::string>{"--odd-name.txt", "-"}));
 }
 
-TEST(CommandLineTest, UsageErrorsExitWithTwoAndTheUsage) {
+TEST(CommandLineTest, UsageErrorsExitWithTwoAndAPointerToTheHelp) {
     const std::vector<std::vector<std::string>> bad = {
         {},
         {"a.txt"},
@@ -72,7 +73,11 @@ TEST(CommandLineTest, UsageErrorsExitWithTwoAndTheUsage) {
     for (const auto& args : bad) {
         const auto run = Convert(args);
         EXPECT_EQ(run.status, kExitUsage) << ::testing::PrintToString(args);
-        EXPECT_NE(run.err.find("Usage: tessaline-convert"), std::string::npos);
+        EXPECT_EQ(run.err.find("tessaline-convert: "), 0u) << run.err;
+        EXPECT_NE(run.err.find("\nTry 'tessaline-convert --help' for more information.\n"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << "not the whole help";
         EXPECT_TRUE(run.out.empty());
     }
     const auto help = Convert({"--help"});
@@ -109,8 +114,9 @@ TEST(ConvertCommandTest, FailuresAreOneLineEachAndTheRestStillConverts) {
     const auto run = Convert({"--beside-input", missing, self, good});
     EXPECT_EQ(run.status, kExitSomeFailed);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
-    EXPECT_NE(run.err.find(missing + ": "), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("(step 104)"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(missing + ": No such file or directory\n"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("(step"), std::string::npos) << "step labels are the window's";
     EXPECT_NE(run.err.find(self + ": skipped"), std::string::npos) << run.err;
     EXPECT_EQ(ReadBytes(self), "precious\n");
     EXPECT_TRUE(std::filesystem::exists(folder.file("good.htm")));
@@ -157,8 +163,7 @@ TEST(ConvertCommandTest, MissingOutputFolderConvertsNothing) {
     for (const auto& dir : {folder.file("nope"), a, std::string()}) {
         const auto run = Convert({"--output-dir", dir, a});
         EXPECT_EQ(run.status, kExitSomeFailed);
-        EXPECT_NE(run.err.find("Folder does not exist. Please select another folder."),
-                  std::string::npos);
+        EXPECT_NE(run.err.find(": output folder does not exist\n"), std::string::npos) << run.err;
     }
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"a.txt"});
 }

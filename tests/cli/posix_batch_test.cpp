@@ -243,7 +243,7 @@ TEST(PosixBatchTest, AFolderThatTakesNoNewFilesIsNamedAsTheCause) {
     const int result = RunWithoutPrivileges([&] {
         const auto run = Convert({"--output-dir", folder.file("out"), input});
         return run.status == kExitSomeFailed &&
-                       Mentions(run.err, folder.file("out") + "/: Permission denied (step 102)") &&
+                       Mentions(run.err, folder.file("out") + "/: Permission denied\n") &&
                        !Mentions(run.err, input)
                    ? 0
                    : 1;
