@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
-"""Draws the Windows program's icon and hand pointer, our own pictures, and
-writes them as resources/win32/tessaline.ico and resources/win32/HAND-M.CUR.
-Run it again after changing a drawing; the files it writes are committed."""
+"""Draws the program's icon and the Windows program's hand pointer, our own
+pictures, and writes them as resources/win32/tessaline.ico,
+resources/win32/HAND-M.CUR and the PNG icons of the desktop menus in
+resources/icons/hicolor/. Run it again after changing a drawing; the files it
+writes are committed."""
 import struct
+import zlib
 from pathlib import Path
 
-OUT = Path(__file__).resolve().parent.parent / "resources" / "win32"
+RESOURCES = Path(__file__).resolve().parent.parent / "resources"
+OUT = RESOURCES / "win32"
+PNG_SIZES = (16, 24, 32, 48, 64, 128, 256)
 BLUE = (140, 70, 40, 255)   # BGRA of #28468c
 WHITE = (255, 255, 255, 255)
 BLACK = (0, 0, 0, 255)
@@ -104,11 +109,27 @@ def container(kind, images):
     return out + entries + data
 
 
+def png(rows):
+    """An 8-bit RGBA PNG of BGRA rows."""
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body
+                + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+    size = len(rows)
+    raw = b"".join(b"\0" + b"".join(bytes((p[2], p[1], p[0], p[3])) for p in row) for row in rows)
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
+            + chunk(b"IEND", b""))
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     icons = [(s, (0, 0), dib(icon_pixels(s))) for s in (16, 32, 48)]
     (OUT / "tessaline.ico").write_bytes(container(1, icons))
     (OUT / "HAND-M.CUR").write_bytes(container(2, [(32, (13, 1), dib(hand_pixels(32)))]))
+    for size in PNG_SIZES:
+        folder = RESOURCES / "icons" / "hicolor" / f"{size}x{size}" / "apps"
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / "tessaline.png").write_bytes(png(icon_pixels(size)))
 
 
 if __name__ == "__main__":
