@@ -12,9 +12,18 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
-    # For Windows users: a ZIP of the folder with both programs and the samples.
+    # For Windows users: an installer (cpack -G NSIS, made by our own template
+    # in cmake/nsis), and a ZIP of the folder with both programs, the samples,
+    # the licence and a short read-me for those who want no installer.
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt COMPONENT convert)
-    set(CPACK_GENERATOR ZIP)
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/win32/README.txt DESTINATION .
+            COMPONENT convert)
+    set(CPACK_GENERATOR NSIS ZIP)
+    set(CPACK_MONOLITHIC_INSTALL ON)
+    set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake/nsis)
+    set(CPACK_PACKAGE_INSTALL_DIRECTORY Tessaline)
+    set(CPACK_NSIS_PACKAGE_NAME Tessaline)
+    set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/win32/tessaline.ico)
     include(CPack)
     return()
 endif()

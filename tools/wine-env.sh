@@ -9,7 +9,8 @@
 # a fresh prefix names a folder of its own in TESSALINE_WINEPREFIX.
 wine_build="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/windows"
 export WINEPREFIX="${TESSALINE_WINEPREFIX:-$wine_build/wineprefix}" HOME="$wine_build/home"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=C.UTF-8 LC_ALL=C.UTF-8
+# No Mono or Gecko downloads, and no menu entries on the host for what a test installs.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" LANG=C.UTF-8 LC_ALL=C.UTF-8
 mkdir -p "$HOME"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot -i >/dev/null 2>&1

@@ -104,8 +104,8 @@ TEST(CommandConventionsTest, MessagesNameTheFileInOurWordsOrTheSystemsAndNoSteps
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(RunConvertCommand(args, CommandStreams{out, err, false}), kExitSomeFailed);
-    EXPECT_NE(err.str().find("tessaline-convert: " + folder.file("gone.txt") +
-                             ": No such file or directory\n"),
+    EXPECT_NE(err.str().find("tessaline-convert: " + folder.file("gone.txt") + ": " +
+                             test::MissingFileText() + "\n"),
               std::string::npos)
         << "the system's text as it is: " << err.str();
     EXPECT_NE(err.str().find(ours), std::string::npos) << "ours in lower case: " << err.str();

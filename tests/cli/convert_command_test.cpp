@@ -114,7 +114,7 @@ TEST(ConvertCommandTest, FailuresAreOneLineEachAndTheRestStillConverts) {
     const auto run = Convert({"--beside-input", missing, self, good});
     EXPECT_EQ(run.status, kExitSomeFailed);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
-    EXPECT_NE(run.err.find(missing + ": No such file or directory\n"), std::string::npos)
+    EXPECT_NE(run.err.find(missing + ": " + test::MissingFileText() + "\n"), std::string::npos)
         << run.err;
     EXPECT_EQ(run.err.find("(step"), std::string::npos) << "step labels are the window's";
     EXPECT_NE(run.err.find(self + ": skipped"), std::string::npos) << run.err;

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <random>
 #include <stdexcept>
+#include <system_error>
 
 namespace tessaline::test {
 
@@ -70,6 +71,14 @@ std::string ReadBytes(const std::string& path) {
         throw std::runtime_error("cannot read " + path);
     }
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string MissingFileText() {
+#ifdef _WIN32
+    return std::error_code(2 /* ERROR_FILE_NOT_FOUND */, std::system_category()).message();
+#else
+    return std::make_error_code(std::errc::no_such_file_or_directory).message();
+#endif
 }
 
 }  // namespace tessaline::test

@@ -34,4 +34,7 @@ std::string ReadBytes(const std::string& path);
 // A path written with "/" in the platform's own separators.
 std::string Native(std::string path);
 
+// The system's own words for a file that is not there, as messages show them.
+std::string MissingFileText();
+
 }  // namespace tessaline::test
