@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "version_info: %s has no version resource\n", argv[1]);
         return 1;
     }
-    for (const char* name : {"CompanyName", "FileDescription", "FileVersion", "ProductName",
-                             "ProductVersion"}) {
+    for (const char* name :
+         {"CompanyName", "FileDescription", "FileVersion", "ProductName", "ProductVersion"}) {
         const std::string query = std::string("\\StringFileInfo\\040904B0\\") + name;
         char* value = nullptr;
         UINT length = 0;
