@@ -43,6 +43,8 @@ struct ErrorReport {
     std::string subject;
     // The description is the operating system's own text, not one of ours.
     bool systemText = false;
+    // The command line's own wording, where it has one.
+    std::string terse{};
 };
 
 // The full text of the "Application Error" message box.

@@ -20,6 +20,16 @@ std::string DescribeFailure(const std::exception_ptr& failure) {
     }
 }
 
+std::string TerseTextOf(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const TerseFailure& e) {
+        return e.terse();
+    } catch (...) {
+        return {};
+    }
+}
+
 bool IsSystemFailure(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);

@@ -41,12 +41,26 @@ class FileError : public std::system_error, public FailureSubject {
         : FileError(std::error_code(errnoValue, std::generic_category()), std::move(path)) {}
 };
 
+// A failure that words itself differently for the command line, where the
+// file is named first: "line 7: quoted field never closed".
+class TerseFailure {
+  public:
+    explicit TerseFailure(std::string terse) : terse_(std::move(terse)) {}
+    virtual ~TerseFailure() = default;
+    const std::string& terse() const noexcept { return terse_; }
+
+  private:
+    std::string terse_;
+};
+
 // The path a failure is about; empty when it names none.
 std::string SubjectOf(const std::exception_ptr& failure);
 
 // The text a report shows for a failure: the C library's text for system errors,
 // the exception's own text for everything else.
 std::string DescribeFailure(const std::exception_ptr& failure);
+// A failure's command-line wording; empty when it has none of its own.
+std::string TerseTextOf(const std::exception_ptr& failure);
 // Whether that text is the system's (a system error) rather than one of ours.
 bool IsSystemFailure(const std::exception_ptr& failure);
 

@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include <algorithm>
+
 #include "base/value_readers.h"
 
 namespace tessaline::cli {
@@ -73,7 +75,21 @@ std::string LongNameOf(char letter) {
 }
 
 bool TakesValue(const std::string& name) {
-    return name != "--help" && name != "--version" && name != "--beside-input";
+    for (const auto* flag :
+         {"--help", "--version", "--beside-input", "--csv", "--header", "--escape", "--document"}) {
+        if (name == flag) {
+            return false;
+        }
+    }
+    return true;
+}
+
+InputEncoding ParseEncoding(const std::string& text) {
+    if (const auto encoding = EncodingNamed(text)) {
+        return *encoding;
+    }
+    throw UsageError("--encoding takes as-is, utf-8, windows-1252, iso-8859-1 or utf-16, not \"" +
+                     text + "\"");
 }
 
 // name is the long name; typed what the user wrote, for the messages.
@@ -117,6 +133,16 @@ void ApplyOption(CommandLine& line, bool& placed, const std::string& name, const
         }
     } else if (name == "--beside-input") {
         place(SaveLocation::BesideInput);
+    } else if (name == "--csv") {
+        line.extras.quotedFields = true;
+    } else if (name == "--header") {
+        line.extras.headerRow = true;
+    } else if (name == "--escape") {
+        line.extras.escapeHtml = true;
+    } else if (name == "--document") {
+        line.extras.wholeDocument = true;
+    } else if (name == "--encoding") {
+        line.extras.encoding = ParseEncoding(value());
     } else {
         throw UsageError("unrecognized option '" + typed + "'");
     }
@@ -170,7 +196,12 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
     if (line.help || line.version) {
         return line;
     }
-    if (!placed) {
+    const auto streams = std::count(line.files.begin(), line.files.end(), kStandardStreams);
+    if (streams > 1) {
+        throw UsageError("- (standard input) can be given only once");
+    }
+    // Standard input alone writes to standard output and needs no folder.
+    if (!placed && !(streams == 1 && line.files.size() == 1)) {
         throw UsageError("say where results go: --output-dir DIR or --beside-input");
     }
     if (line.files.empty()) {

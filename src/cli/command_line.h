@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "convert/conversion_extras.h"
 #include "convert/conversion_options.h"
 
 namespace tessaline::cli {
@@ -19,7 +20,9 @@ inline constexpr std::string_view kUsage =
     "field split at the separator) or an HTML paragraph, named after FILE with\n"
     "the extension .htm. A FOLDER given instead of a file stands for every file\n"
     "of its whole tree whose name ends in .EXT, as the desktop program adds a\n"
-    "dropped folder.\n"
+    "dropped folder. FILE - reads standard input and writes its result to\n"
+    "standard output (no output folder is needed for it alone); a file named -\n"
+    "is given as ./-.\n"
     "\n"
     "  -m, --mode table|text   rendering (default: table)\n"
     "  -s, --separator TEXT    field separator for tables (default: \",\"); \\t stands\n"
@@ -33,6 +36,15 @@ inline constexpr std::string_view kUsage =
     "      --beside-input      write each result beside its input\n"
     "      --ext EXT           extension of the files taken from folders, with or\n"
     "                          without its dot (default: *, all)\n"
+    "      --csv               fields may be in double quotes, holding separators and\n"
+    "                          line breaks (RFC 4180); a first line sep=X sets the\n"
+    "                          separator (tables only)\n"
+    "      --header            the first row's cells as table headings\n"
+    "      --escape            write & < > \" ' as HTML character references\n"
+    "      --encoding NAME     read the input as as-is (default: bytes unchanged),\n"
+    "                          utf-8, windows-1252, iso-8859-1 or utf-16, and write\n"
+    "                          UTF-8\n"
+    "      --document          a whole HTML document with charset and title\n"
     "  -h, --help              show this text\n"
     "  -V, --version           show the version\n"
     "\n"
@@ -53,8 +65,12 @@ struct CommandLine {
     SaveLocation saveLocation = SaveLocation::OutputFolder;
     std::string outputFolder;
     std::string extension = "*";
+    ConversionExtras extras;
     std::vector<std::string> files;
 };
+
+// The input name that stands for standard input and output.
+inline constexpr std::string_view kStandardStreams = "-";
 
 // Throws UsageError with a one-line reason for anything it cannot take.
 CommandLine ParseCommandLine(std::span<const std::string> args);

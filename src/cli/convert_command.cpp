@@ -7,6 +7,7 @@
 #include "filelist/folder_walk.h"
 #include "platform/file_queries.h"
 #include "platform/full_path.h"
+#include "platform/standard_streams.h"
 
 namespace tessaline::cli {
 
@@ -54,13 +55,35 @@ std::vector<std::string> InputFiles(const CommandLine& line, Diagnostics& diagno
                                     platform::FileSystem& fs) {
     std::vector<std::string> files;
     for (const auto& arg : line.files) {
-        if (IsFolder(arg, fs)) {
+        if (arg != kStandardStreams && IsFolder(arg, fs)) {
             AddFolderFiles(arg, line, diagnostics, fs, files);
         } else {
             files.push_back(arg);
         }
     }
     return files;
+}
+
+// A decoded input's bytes that were not valid in its encoding.
+void TellReplaced(const std::string& input, std::uint64_t replaced, Diagnostics& diagnostics) {
+    if (replaced > 0) {
+        diagnostics.note(input, std::to_string(replaced) +
+                                    (replaced == 1 ? " byte sequence" : " byte sequences") +
+                                    " not valid in the input encoding written as U+FFFD");
+    }
+}
+
+// Standard input to standard output: no file is made.
+void ConvertStandardStreams(const ConversionTarget& target, const WriterServices& services,
+                            Diagnostics& diagnostics) {
+    const auto input = platform::OpenStandardInput();
+    const auto output = platform::OpenStandardOutput();
+    const std::string name(kStandardStreams);
+    WriterNotes notes;
+    if (ConvertStream(*input, *output, name,
+                      Rendering{target.mode, target.separator, target.extras}, services, &notes)) {
+        TellReplaced(name, notes.replacedCharacters, diagnostics);
+    }
 }
 
 // Says what became of one input besides a plain conversion.
@@ -74,6 +97,7 @@ void Tell(const std::string& input, const ConversionResult& result, Diagnostics&
                                         result.replacedInput + ", an input of this run");
             break;
         case ConversionOutcome::Converted:
+            TellReplaced(input, result.replacedCharacters, diagnostics);
             if (!result.earlierInput.empty()) {
                 diagnostics.note(input, "its output " + result.output +
                                             " replaces the one made from " + result.earlierInput +
@@ -88,20 +112,27 @@ void Tell(const std::string& input, const ConversionResult& result, Diagnostics&
 int ConvertAll(const CommandLine& line, const CommandStreams& streams, platform::FileSystem& fs) {
     TerminalProgress progress(streams.err, streams.progressLine);
     Diagnostics diagnostics(streams.err, progress);
-    if (line.saveLocation == SaveLocation::OutputFolder && !IsFolder(line.outputFolder, fs)) {
+    const bool onlyStreams = line.files.size() == 1 && line.files.front() == kStandardStreams;
+    if (!onlyStreams && line.saveLocation == SaveLocation::OutputFolder &&
+        !IsFolder(line.outputFolder, fs)) {
         diagnostics.fail(line.outputFolder, "output folder does not exist");
         return kExitSomeFailed;
     }
     const FixedFont font(line.font);
     const WriterServices services{font, progress, diagnostics, fs};
     const auto separator = line.mode == RenderMode::Table ? line.separator : std::string();
-    const ConversionTarget target{line.saveLocation, line.outputFolder, line.mode, separator};
+    const ConversionTarget target{line.saveLocation, line.outputFolder, line.mode, separator,
+                                  line.extras};
     const auto inputs = InputFiles(line, diagnostics, fs);
     ConversionRun run(inputs, fs);
     for (const auto& input : inputs) {
         progress.setCaption("Processing: " + FileNameOfPath(input));
         diagnostics.setFile(input);
-        Tell(input, run.convert(input, target, services), diagnostics);
+        if (input == kStandardStreams) {
+            ConvertStandardStreams(target, services, diagnostics);
+        } else {
+            Tell(input, run.convert(input, target, services), diagnostics);
+        }
     }
     return diagnostics.anyFailed() ? kExitSomeFailed : kExitAllConverted;
 }
@@ -109,9 +140,13 @@ int ConvertAll(const CommandLine& line, const CommandStreams& streams, platform:
 // Every path as the platform completes it, before the engine sees it: the
 // engine's path rules take full paths only.
 void CompletePaths(CommandLine& line) {
-    line.outputFolder = platform::FullPath(line.outputFolder);
+    if (!line.outputFolder.empty()) {
+        line.outputFolder = platform::FullPath(line.outputFolder);
+    }
     for (auto& file : line.files) {
-        file = platform::FullPath(file);
+        if (file != kStandardStreams) {
+            file = platform::FullPath(file);
+        }
     }
 }
 

@@ -44,7 +44,7 @@ void Diagnostics::report(const ErrorReport& report) {
     // Step labels belong to the window's error report; here the file and
     // what happened say it all, in the system's words or in ours, which
     // continue the line in lower case.
-    auto text = report.description;
+    auto text = report.terse.empty() ? report.description : report.terse;
     if (!report.systemText && !text.empty() && text[0] >= 'A' && text[0] <= 'Z') {
         text[0] = static_cast<char>(text[0] - 'A' + 'a');
     }

@@ -36,7 +36,12 @@ ConversionResult ConversionRun::convert(const std::string& input, const Conversi
             return result;
         }
     }
-    if (!ConvertFilesFSOHTM(input, result.output, target.mode, target.separator, services)) {
+    WriterNotes notes;
+    const bool written = ConvertFilesFSOHTM(input, result.output,
+                                            Rendering{target.mode, target.separator, target.extras},
+                                            services, &notes);
+    result.replacedCharacters = notes.replacedCharacters;
+    if (!written) {
         return result;
     }
     result.outcome = ConversionOutcome::Converted;

@@ -24,6 +24,8 @@ struct ConversionResult {
     std::string output;
     // SkippedOtherInput: the input the result would have replaced.
     std::string replacedInput;
+    // Input bytes not valid in the named encoding, written as U+FFFD.
+    std::uint64_t replacedCharacters = 0;
     // Converted: the other input whose result of this run this one replaced.
     std::string earlierInput;
 };
@@ -34,6 +36,7 @@ struct ConversionTarget {
     const std::string& outputFolder;
     RenderMode mode = RenderMode::Table;
     const std::string& separator;
+    ConversionExtras extras{};
 };
 
 // True when writing output would replace input itself: the same file under

@@ -36,6 +36,22 @@ class FieldSplitter {
         }
     }
 
+    // Where the separator next occurs at or after from, or npos; never for
+    // an empty separator.
+    std::size_t find(std::string_view line, std::size_t from) const {
+        if (search_) {
+            return search_->find(line, from);
+        }
+        if (single_ && from < line.size()) {
+            const auto* hit = static_cast<const char*>(
+                std::memchr(line.data() + from, *single_, line.size() - from));
+            return hit == nullptr ? std::string_view::npos
+                                  : static_cast<std::size_t>(hit - line.data());
+        }
+        return std::string_view::npos;
+    }
+    std::size_t separatorSize() const { return search_ ? search_->size() : single_ ? 1 : 0; }
+
   private:
     // The common case, one character, scans with memchr.
     template <class OnField>

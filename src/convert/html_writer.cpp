@@ -2,16 +2,22 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
+#include "base/failure.h"
 #include "base/guarded_routine.h"
 #include "base/path_helpers.h"
-#include "convert/color_to_hex_rgb.h"
+#include "convert/cell_writer.h"
 #include "convert/conversion_run.h"
 #include "convert/field_splitter.h"
+#include "convert/html_document.h"
+#include "convert/html_escape.h"
+#include "convert/input_decoder.h"
 #include "convert/line_reader.h"
 #include "convert/piece_buffer.h"
+#include "convert/quoted_records.h"
 
 namespace tessaline {
 
@@ -24,6 +30,8 @@ constexpr std::string_view kRowEnd = "\t</tr>\r\n";
 constexpr std::string_view kTableTail = "</table>\r\n";
 constexpr std::string_view kParagraphTail = "</font></p>\r\n";
 constexpr std::string_view kEmptyField = " ";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kSeparatorLine = "sep=";
 constexpr std::int64_t kLinesPerProgress = 1000;
 
 class OutputWouldReplaceInput : public std::runtime_error {
@@ -31,52 +39,85 @@ class OutputWouldReplaceInput : public std::runtime_error {
     OutputWouldReplaceInput() : std::runtime_error("The output file is the input file itself") {}
 };
 
-std::string FontAttributes(const FontStyle& font) {
-    return "<font size='" + font.size + "' face='" + font.face + "' color='" +
-           ColorToHexRGB(std::to_string(font.color)) + "'>";
-}
-
 class FileConversion {
   public:
-    FileConversion(const std::string& inputPath, const std::string& outputPath, RenderMode mode,
-                   const std::string& separator, const WriterServices& services)
-        : inputPath_(inputPath),
-          outputPath_(outputPath),
-          mode_(mode),
-          splitter_(separator),
+    FileConversion(const std::string& name, const Rendering& rendering,
+                   const WriterServices& services)
+        : name_(name),
+          rendering_(rendering),
+          extras_(rendering.extras),
+          splitter_(rendering.separator),
           services_(services),
           routine_(services.reporter, location::kConvertFile) {}
 
-    bool run() {
-        if (!open()) {
-            return false;
-        }
-        LineReader lines(*input_);
-        PieceBuffer out(*output_);
-        return writeHead(out) && writeBody(lines, out) && writeTail(out) && close(out);
-    }
-
-  private:
-    bool open() {
+    bool runFiles(const std::string& inputPath, const std::string& outputPath) {
         auto& fs = services_.fs;
-        return routine_.step(102, [&] {
+        const bool opened = routine_.step(102, [&] {
             // Replacing the input with its own HTML would lose it.
-            if (WouldReplaceInput(inputPath_, outputPath_, fs)) {
+            if (WouldReplaceInput(inputPath, outputPath, fs)) {
                 throw OutputWouldReplaceInput();
             }
-            output_ = fs.openReplacement(outputPath_);
-        }) && routine_.step(104, [&] { input_ = fs.openForReading(inputPath_); });
+            ownedOutput_ = fs.openReplacement(outputPath);
+        }) && routine_.step(104, [&] { ownedInput_ = fs.openForReading(inputPath); });
+        return opened && run(*ownedInput_, *ownedOutput_);
     }
 
-    bool writeHead(PieceBuffer& out) {
-        if (mode_ == RenderMode::Table) {
-            return routine_.step(108, [&] { out.append(kTableHead); });
+    bool run(platform::ReadStream& input, platform::ReplacementFile& output) {
+        input_ = &input;
+        output_ = &output;
+        platform::ReadStream* source = input_;
+        std::optional<DecodingStream> decoded;
+        if (extras_.encoding != InputEncoding::AsIs) {
+            source = &decoded.emplace(*source, extras_.encoding);
         }
-        return routine_.step(
-            110, [&] { out.append("<p>" + FontAttributes(services_.font.font()) + "\r\n"); });
+        std::optional<PeekedStream> peeked;
+        if (extras_.wholeDocument &&
+            !routine_.step(112, [&] { source = &peeked.emplace(*source, kCharsetSniffBytes); })) {
+            return false;
+        }
+        if (extras_.wholeDocument) {
+            const auto first = peeked->peeked();
+            const auto charset =
+                DocumentCharset(extras_.encoding, first, first.size() < kCharsetSniffBytes);
+            documentHead_ =
+                DocumentHead(charset, InDocumentCharset(FileNameOfPath(name_), charset == "utf-8"));
+            rules_.utf8Declared = charset == "utf-8";
+        }
+        rules_.escape = extras_.escapeHtml;
+        LineReader lines(*source);
+        PieceBuffer out(*output_);
+        const bool done = writeHead(out) && writeBody(lines, out) && writeTail(out) && close(out);
+        if (notes_ != nullptr && decoded) {
+            notes_->replacedCharacters = decoded->replaced();
+        }
+        return done;
+    }
+
+    void setNotes(WriterNotes* notes) { notes_ = notes; }
+
+  private:
+    bool table() const { return rendering_.mode == RenderMode::Table; }
+    // The described output, with no extra touching the table's cells.
+    bool plainCells() const { return !extras_.escapeHtml && !extras_.headerRow; }
+
+    bool writeHead(PieceBuffer& out) {
+        if (table()) {
+            return routine_.step(108, [&] {
+                out.append(documentHead_);
+                out.append(kTableHead);
+            });
+        }
+        return routine_.step(110, [&] {
+            out.append(documentHead_);
+            out.append("<p>" + FontAttributes(services_.font.font(), rules_) + "\r\n");
+        });
     }
 
     bool writeBody(LineReader& lines, PieceBuffer& out) {
+        CellWriter cells(out, services_.font, rules_, routine_);
+        cells.setHeader(extras_.headerRow);
+        const bool quoted = table() && extras_.quotedFields;
+        std::optional<QuotedRecordReader> records;
         std::int64_t counter = 0;
         for (;;) {
             bool atEnd = true;
@@ -84,18 +125,53 @@ class FileConversion {
                 return false;
             }
             if (atEnd) {
-                return true;
+                break;
             }
             ++counter;
             if (counter % kLinesPerProgress == 0) {
                 showProgress(counter);
             }
             std::string_view line;
-            if (!routine_.step(124, [&] { line = lines.next(); }) ||
-                !routine_.attempt([&] { writeLine(line, out); })) {
+            if (!routine_.step(124, [&] { line = lines.next(); })) {
+                return false;
+            }
+            if (quoted && !records) {
+                if (counter == 1 && extras_.encoding == InputEncoding::AsIs &&
+                    line.starts_with(kUtf8Mark)) {
+                    line.remove_prefix(kUtf8Mark.size());
+                }
+                if (counter == 1 && line.starts_with(kSeparatorLine)) {
+                    // Excel's way of naming the separator: a line of its own, not a row.
+                    records.emplace(line.substr(kSeparatorLine.size()));
+                    continue;
+                }
+                records.emplace(rendering_.separator);
+            }
+            const bool written = routine_.attempt([&] {
+                if (records) {
+                    records->line(line, lines.terminator(), counter, cells);
+                } else {
+                    writeLine(line, out, cells);
+                }
+            });
+            if (!written) {
                 return false;
             }
         }
+        return !records || finishRecords(*records, cells);
+    }
+
+    // The last record is closed; a quoted field never closed is reported
+    // under the read step, and the file is still written.
+    bool finishRecords(QuotedRecordReader& records, CellWriter& cells) {
+        std::optional<std::int64_t> unclosed;
+        if (!routine_.attempt([&] { unclosed = records.finish(cells); })) {
+            return false;
+        }
+        if (unclosed) {
+            routine_.step(124, [&] { throw UnclosedQuotedField(name_, *unclosed); });
+        }
+        return true;
     }
 
     // A failing caption, repaint or yield costs only its own step.
@@ -103,23 +179,34 @@ class FileConversion {
         auto& progress = services_.progress;
         routine_.step(118, [&] {
             progress.setCaption("Processing string " + std::to_string(counter) + " in file " +
-                                FileNameOfPath(inputPath_));
+                                FileNameOfPath(name_));
         });
         routine_.step(120, [&] { progress.repaint(); });
         routine_.step(122, [&] { progress.yieldToEventLoop(); });
     }
 
-    void writeLine(std::string_view line, PieceBuffer& out) {
-        if (mode_ == RenderMode::Table) {
-            writeRow(line, out);
+    void writeLine(std::string_view line, PieceBuffer& out, CellWriter& cells) {
+        if (table()) {
+            if (plainCells()) {
+                writeRow(line, out);
+            } else {
+                cells.beginRecord();
+                splitter_.forEach(line, [&](std::string_view field) { cells.field(field); });
+                cells.endRecord();
+            }
             return;
         }
         if (!line.empty()) {
             routine_.mark(156);
-            out.append(line);
+            if (extras_.escapeHtml) {
+                AppendEscaped(line, [&out](std::string_view piece) { out.append(piece); });
+            } else {
+                out.append(line);
+            }
         }
     }
 
+    // The described row, on the path every plain conversion takes.
     void writeRow(std::string_view line, PieceBuffer& out) {
         routine_.mark(128);
         out.append(kRowStart);
@@ -143,34 +230,46 @@ class FileConversion {
     }
 
     [[gnu::noinline]] void rebuildCellHead(std::uint64_t revision) {
-        cellHead_ = "\t\t<td>" + FontAttributes(services_.font.font());
+        cellHead_ = "\t\t<td>" + FontAttributes(services_.font.font(), rules_);
         cellHeadRevision_ = revision;
         cellHeadKnown_ = true;
     }
 
     bool writeTail(PieceBuffer& out) {
-        if (mode_ == RenderMode::Table) {
-            return routine_.step(160, [&] { out.append(kTableTail); });
+        const auto documentTail = extras_.wholeDocument ? kDocumentTail : std::string_view();
+        if (table()) {
+            return routine_.step(160, [&] {
+                out.append(kTableTail);
+                out.append(documentTail);
+            });
         }
-        return routine_.step(162, [&] { out.append(kParagraphTail); });
+        return routine_.step(162, [&] {
+            out.append(kParagraphTail);
+            out.append(documentTail);
+        });
     }
 
     bool close(PieceBuffer& out) {
-        routine_.step(164, [&] { input_.reset(); });
+        routine_.step(164, [&] { ownedInput_.reset(); });
         return routine_.step(166, [&] {
             out.flush();
             output_->commit();
         });
     }
 
-    const std::string& inputPath_;
-    const std::string& outputPath_;
-    RenderMode mode_;
+    const std::string& name_;
+    const Rendering& rendering_;
+    const ConversionExtras& extras_;
     FieldSplitter splitter_;
     const WriterServices& services_;
     GuardedRoutine routine_;
-    std::unique_ptr<platform::ReplacementFile> output_;
-    std::unique_ptr<platform::ReadStream> input_;
+    MarkupRules rules_;
+    std::string documentHead_;
+    WriterNotes* notes_ = nullptr;
+    std::unique_ptr<platform::ReplacementFile> ownedOutput_;
+    std::unique_ptr<platform::ReadStream> ownedInput_;
+    platform::ReadStream* input_ = nullptr;
+    platform::ReplacementFile* output_ = nullptr;
     std::string cellHead_;
     std::uint64_t cellHeadRevision_ = 0;
     bool cellHeadKnown_ = false;
@@ -181,7 +280,23 @@ class FileConversion {
 bool ConvertFilesFSOHTM(const std::string& inputPath, const std::string& outputPath,
                         RenderMode mode, const std::string& separator,
                         const WriterServices& services) {
-    return FileConversion(inputPath, outputPath, mode, separator, services).run();
+    return ConvertFilesFSOHTM(inputPath, outputPath, Rendering{mode, separator}, services);
+}
+
+bool ConvertFilesFSOHTM(const std::string& inputPath, const std::string& outputPath,
+                        const Rendering& rendering, const WriterServices& services,
+                        WriterNotes* notes) {
+    FileConversion conversion(inputPath, rendering, services);
+    conversion.setNotes(notes);
+    return conversion.runFiles(inputPath, outputPath);
+}
+
+bool ConvertStream(platform::ReadStream& input, platform::ReplacementFile& output,
+                   const std::string& name, const Rendering& rendering,
+                   const WriterServices& services, WriterNotes* notes) {
+    FileConversion conversion(name, rendering, services);
+    conversion.setNotes(notes);
+    return conversion.run(input, output);
 }
 
 }  // namespace tessaline

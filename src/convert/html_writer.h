@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/error_report.h"
+#include "convert/conversion_extras.h"
 #include "convert/conversion_options.h"
 #include "convert/progress_feedback.h"
 #include "platform/file_system.h"
@@ -17,6 +18,14 @@ struct WriterServices {
     platform::FileSystem& fs = platform::NativeFileSystem();
 };
 
+// How one input is rendered: the described options, and the extras beyond
+// them (all off: the described output).
+struct Rendering {
+    RenderMode mode = RenderMode::Table;
+    const std::string& separator;
+    ConversionExtras extras{};
+};
+
 // Turns one text file into an HTML table (one row per line, one cell per
 // field) or one HTML paragraph. The output is replaced only once it is
 // complete: any failure is reported under its step and leaves an earlier
@@ -24,5 +33,14 @@ struct WriterServices {
 bool ConvertFilesFSOHTM(const std::string& inputPath, const std::string& outputPath,
                         RenderMode mode, const std::string& separator,
                         const WriterServices& services);
+bool ConvertFilesFSOHTM(const std::string& inputPath, const std::string& outputPath,
+                        const Rendering& rendering, const WriterServices& services,
+                        WriterNotes* notes = nullptr);
+
+// The same from one open stream into another (standard input to standard
+// output); name stands for the input in the title and in reports.
+bool ConvertStream(platform::ReadStream& input, platform::ReplacementFile& output,
+                   const std::string& name, const Rendering& rendering,
+                   const WriterServices& services, WriterNotes* notes = nullptr);
 
 }  // namespace tessaline

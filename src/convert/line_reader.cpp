@@ -24,14 +24,17 @@ std::string_view LineReader::next() {
         if (lf != nullptr) {
             auto length = static_cast<std::size_t>(lf - start);
             begin_ += length + 1;
+            terminator_ = "\n";
             if (length > 0 && start[length - 1] == '\r') {
                 --length;
+                terminator_ = "\r\n";
             }
             return {start, length};
         }
         if (eof_) {
             const std::string_view rest(start, end_ - begin_);
             begin_ = end_;
+            terminator_ = {};
             return rest;
         }
         scanned = end_ - begin_;

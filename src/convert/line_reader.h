@@ -22,6 +22,9 @@ class LineReader {
     // The next line without its terminator. Valid until the next call.
     // Precondition: !atEnd().
     std::string_view next();
+    // What the line next() returned last ended with: "\n", "\r\n", or ""
+    // for a last line without a terminator.
+    std::string_view terminator() const { return terminator_; }
 
   private:
     // Reads more bytes behind the unread ones, making room as needed.
@@ -33,6 +36,7 @@ class LineReader {
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool eof_ = false;
+    std::string_view terminator_;
 };
 
 }  // namespace tessaline

@@ -90,6 +90,18 @@ TEST(CommandConventionsTest, ShortFormsAndTypedEscapesReadAsTheLongOnes) {
         << "a lone dot is kept";
 }
 
+TEST(CommandConventionsTest, TheExtrasAreLongOptionsAndStandardInputNeedsNoFolder) {
+    const auto line = ParseCommandLine(std::vector<std::string>{
+        "--csv", "--header", "--escape", "--document", "--encoding=utf-16", "-"});
+    EXPECT_EQ(line.extras, (ConversionExtras{true, true, true, true, InputEncoding::Utf16}));
+    EXPECT_EQ(line.files, std::vector<std::string>{"-"});
+    EXPECT_EQ(ParseCommandLine(std::vector<std::string>{"-o", "x", "./-"}).files,
+              std::vector<std::string>{"./-"})
+        << "a file named - is given as ./-";
+    EXPECT_EQ(ParseCommandLine(std::vector<std::string>{"-o", "x", "a"}).extras, ConversionExtras{})
+        << "all off by default";
+}
+
 TEST(CommandConventionsTest, MessagesNameTheFileInOurWordsOrTheSystemsAndNoSteps) {
     test::TempFolder folder;
     const auto good = folder.write("good.txt", "a;b\n");

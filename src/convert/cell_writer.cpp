@@ -1,0 +1,83 @@
+#include "convert/cell_writer.h"
+
+#include "convert/color_to_hex_rgb.h"
+#include "convert/html_document.h"
+#include "convert/html_escape.h"
+
+namespace tessaline {
+
+namespace {
+
+constexpr std::string_view kRowStart = "\t<tr>\r\n";
+constexpr std::string_view kRowEnd = "\t</tr>\r\n";
+constexpr std::string_view kCellTails[2] = {"</font></td>\r\n", "</font></th>\r\n"};
+constexpr std::string_view kEmptyField = " ";
+
+}  // namespace
+
+std::string FontAttributes(const FontStyle& font, const MarkupRules& rules) {
+    auto face = rules.utf8Declared ? InDocumentCharset(font.face, *rules.utf8Declared) : font.face;
+    auto size = font.size;
+    if (rules.escape) {
+        face = EscapeHtml(face);
+        size = EscapeHtml(size);
+    }
+    return "<font size='" + size + "' face='" + face + "' color='" +
+           ColorToHexRGB(std::to_string(font.color)) + "'>";
+}
+
+void CellWriter::beginRecord() {
+    routine_.mark(128);
+    out_.append(kRowStart);
+    routine_.mark(130);
+}
+
+void CellWriter::openCell() {
+    routine_.mark(134);
+    const auto revision = font_.fontRevision();
+    if (!known_ || revision != revision_) {
+        const auto font = FontAttributes(font_.font(), rules_);
+        heads_[0] = "\t\t<td>" + font;
+        heads_[1] = "\t\t<th>" + font;
+        revision_ = revision;
+        known_ = true;
+    }
+    routine_.mark(140);
+    out_.append(heads_[header_ ? 1 : 0]);
+    open_ = true;
+    written_ = false;
+}
+
+void CellWriter::cellText(std::string_view text) {
+    if (!open_) {
+        openCell();
+    }
+    if (text.empty()) {
+        return;
+    }
+    written_ = true;
+    if (rules_.escape) {
+        AppendEscaped(text, [this](std::string_view piece) { out_.append(piece); });
+    } else {
+        out_.append(text);
+    }
+}
+
+void CellWriter::endCell() {
+    if (!open_) {
+        openCell();
+    }
+    if (!written_) {
+        out_.append(kEmptyField);
+    }
+    out_.append(kCellTails[header_ ? 1 : 0]);
+    open_ = false;
+}
+
+void CellWriter::endRecord() {
+    routine_.mark(144);
+    out_.append(kRowEnd);
+    header_ = false;  // only the first record is the header
+}
+
+}  // namespace tessaline

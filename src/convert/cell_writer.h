@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/guarded_routine.h"
+#include "convert/conversion_options.h"
+#include "convert/piece_buffer.h"
+#include "convert/quoted_records.h"
+
+namespace tessaline {
+
+// How texts of the markup are written beyond the described form.
+struct MarkupRules {
+    bool escape = false;
+    // Set inside a whole document: whether it declares UTF-8, so that the
+    // font face is written in its charset.
+    std::optional<bool> utf8Declared;
+};
+
+// The font wrapper's start, "<font size='3' face='Arial' color='000000'>".
+std::string FontAttributes(const FontStyle& font, const MarkupRules& rules);
+
+// Writes table rows and cells: <td>, or <th> in a header row, each in the
+// font wrapper, with an empty cell as one space. A cell's text may come in
+// pieces, as the quoted-field reader hands it over. The font is read at
+// every cell; the cell heads are rebuilt only when it changed.
+class CellWriter final : public RecordSink {
+  public:
+    CellWriter(PieceBuffer& out, const FontSource& font, MarkupRules rules, GuardedRoutine& routine)
+        : out_(out), font_(font), rules_(std::move(rules)), routine_(routine) {}
+
+    void setHeader(bool header) { header_ = header; }
+    // One whole field.
+    void field(std::string_view text) {
+        cellText(text);
+        endCell();
+    }
+
+    void beginRecord() override;
+    void cellText(std::string_view text) override;
+    void endCell() override;
+    void endRecord() override;
+
+  private:
+    void openCell();
+
+    PieceBuffer& out_;
+    const FontSource& font_;
+    MarkupRules rules_;
+    GuardedRoutine& routine_;
+    bool header_ = false;
+    bool open_ = false;
+    bool written_ = false;
+    std::string heads_[2];
+    std::uint64_t revision_ = 0;
+    bool known_ = false;
+};
+
+}  // namespace tessaline

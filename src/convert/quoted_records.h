@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "base/failure.h"
+
+#include "convert/field_splitter.h"
+
+namespace tessaline {
+
+// A quoted field still open when the input ended; the file is written all
+// the same, and this names it and the line where the field began.
+class UnclosedQuotedField : public std::runtime_error, public FailureSubject, public TerseFailure {
+  public:
+    UnclosedQuotedField(const std::string& input, std::int64_t line)
+        : std::runtime_error("Quoted field from line " + std::to_string(line) + " is never closed"),
+          FailureSubject(input),
+          TerseFailure("line " + std::to_string(line) + ": quoted field never closed") {}
+};
+
+// Where the record reader hands what it reads, piece by piece, so that a
+// cell is written as it is read and memory stays flat even for a record
+// that never ends.
+class RecordSink {
+  public:
+    virtual ~RecordSink() = default;
+    virtual void beginRecord() = 0;
+    virtual void cellText(std::string_view text) = 0;
+    virtual void endCell() = 0;
+    virtual void endRecord() = 0;
+};
+
+// Reads records of fields that may be enclosed in double quotes, as RFC 4180
+// describes, with a separator of any length. A field is quoted only when its
+// first byte is a quote; inside it the separator, CR, LF and CR LF are text,
+// kept as they are, and "" stands for one quote; the enclosing quotes are not
+// part of the cell, and bytes after the closing quote up to the separator or
+// the line's end are kept as they stand. A quote inside an unquoted field is
+// plain text. A record therefore spans as many input lines as its quoted
+// fields do; an empty line is a record without cells.
+class QuotedRecordReader {
+  public:
+    explicit QuotedRecordReader(std::string_view separator) : splitter_(separator) {}
+
+    // One input line, numbered from 1, and the terminator it ended with
+    // ("\n", "\r\n", or "" for a last line without one).
+    void line(std::string_view text, std::string_view terminator, std::int64_t number,
+              RecordSink& sink);
+    // The input ended. A record still open is closed; the answer is the line
+    // where a quoted field that was never closed began.
+    std::optional<std::int64_t> finish(RecordSink& sink);
+
+  private:
+    // The rest of a line outside quotes, from pos: true when a quote opens.
+    bool unquoted(std::string_view text, std::size_t& pos, RecordSink& sink);
+    // The rest of a line inside quotes: true when the quote closes.
+    bool quoted(std::string_view text, std::size_t& pos, RecordSink& sink);
+
+    FieldSplitter splitter_;
+    bool inRecord_ = false;
+    bool inQuotes_ = false;
+    bool atFieldStart_ = true;
+    std::int64_t quoteLine_ = 0;
+};
+
+}  // namespace tessaline

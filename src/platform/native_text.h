@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tessaline::platform {
+
+// Texts from the system (file names, font faces) are in its native form:
+// UTF-8 on Linux, the ANSI code page on Windows.
+bool NativeTextIsUtf8() noexcept;
+// Native text in UTF-8.
+std::string NativeToUtf8(std::string_view text);
+// The charset name, for an HTML document, of single-byte text of this
+// system: the ANSI code page's on Windows, windows-1252 on Linux.
+std::string AnsiCharset();
+
+}  // namespace tessaline::platform

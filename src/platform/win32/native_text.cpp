@@ -1,0 +1,46 @@
+#include "platform/native_text.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace tessaline::platform {
+
+bool NativeTextIsUtf8() noexcept {
+    return false;
+}
+
+std::string NativeToUtf8(std::string_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int size = static_cast<int>(text.size());
+    const int wide = ::MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
+    std::vector<wchar_t> units(static_cast<std::size_t>(wide));
+    ::MultiByteToWideChar(CP_ACP, 0, text.data(), size, units.data(), wide);
+    const int bytes =
+        ::WideCharToMultiByte(CP_UTF8, 0, units.data(), wide, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(bytes), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, units.data(), wide, out.data(), bytes, nullptr, nullptr);
+    return out;
+}
+
+std::string AnsiCharset() {
+    switch (const UINT page = ::GetACP()) {
+        case 874:
+            return "windows-874";
+        case 932:
+            return "shift_jis";
+        case 936:
+            return "gbk";
+        case 949:
+            return "euc-kr";
+        case 950:
+            return "big5";
+        default:
+            return page >= 1250 && page <= 1258 ? "windows-" + std::to_string(page)
+                                                : "windows-1252";
+    }
+}
+
+}  // namespace tessaline::platform

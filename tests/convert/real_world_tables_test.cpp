@@ -1,0 +1,236 @@
+// The conversion's extras for real-world files: quoted fields, header rows,
+// escaping, input encodings and whole documents, each on its own and read
+// through streams that cut the input at every possible place.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "convert/html_document.h"
+#include "convert/html_writer.h"
+#include "convert/input_decoder.h"
+#include "support/fakes.h"
+#include "support/trickle_stream.h"
+
+namespace tessaline {
+namespace {
+
+const std::string kFont = "<font size='3' face='Arial' color='000000'>";
+using Rows = std::vector<std::vector<std::string>>;
+
+class StringOutput final : public platform::ReplacementFile {
+  public:
+    void write(std::string_view bytes) override { text.append(bytes); }
+    void commit() override { committed = true; }
+    std::string text;
+    bool committed = false;
+};
+
+std::string Table(const Rows& rows, bool header = false) {
+    std::string html = "<table border=\"1\" width=\"100%\" id=\"table1\">\r\n";
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::string tag = header && r == 0 ? "th" : "td";
+        html += "\t<tr>\r\n";
+        for (const auto& cell : rows[r]) {
+            html += "\t\t<" + tag + ">" + kFont + cell + "</font></" + tag + ">\r\n";
+        }
+        html += "\t</tr>\r\n";
+    }
+    return html + "</table>\r\n";
+}
+
+struct Converted {
+    std::string html;
+    std::vector<ErrorReport> reports;
+    std::vector<std::string> captions;
+    WriterNotes notes;
+};
+
+Converted Convert(const std::string& bytes, const std::string& separator, ConversionExtras extras,
+                  RenderMode mode = RenderMode::Table, std::size_t step = 7,
+                  const FontSource* font = nullptr) {
+    static const ConversionOptions kDefaults;
+    test::RecordingProgress progress;
+    test::RecordingReporter reporter;
+    test::TrickleStream input(bytes, step);
+    StringOutput output;
+    Converted result;
+    const Rendering rendering{mode, separator, extras};
+    ConvertStream(input, output, "in.csv", rendering,
+                  WriterServices{font != nullptr ? *font : kDefaults, progress, reporter},
+                  &result.notes);
+    EXPECT_TRUE(output.committed);
+    result.html = output.text;
+    result.reports = reporter.reports;
+    result.captions = progress.captions;
+    return result;
+}
+
+TEST(QuotedFieldsTest, RecordsAsRfc4180HasThemWithAnySeparator) {
+    struct Case {
+        std::string input;
+        std::string separator;
+        Rows rows;
+    };
+    const std::vector<Case> cases = {
+        {"\"Smith, John\",42\n", ",", {{"Smith, John", "42"}}},
+        {"\"a::b\"::c::\"\"\n", "::", {{"a::b", "c", " "}}},
+        {"\"line one\r\nline two\",x\r\n", ",", {{"line one\r\nline two", "x"}}},
+        {"\"a\nb\"\n\"c\r\n\r\nd\"", ",", {{"a\nb"}, {"c\r\n\r\nd"}}},
+        {"\"say \"\"hi\"\"\",2", ",", {{"say \"hi\"", "2"}}},
+        {"ab\"c,d\"", ",", {{"ab\"c", "d\""}}},
+        {"\"ab\"cd,\"e\" ,f", ",", {{"abcd", "e ", "f"}}},
+        {"\"\",x,", ",", {{" ", "x", " "}}},
+        {"a\n\nb", ",", {{"a"}, {}, {"b"}}},
+        {"sep=;\na;\"b;c\"", ",", {{"a", "b;c"}}},
+        {"\xEF\xBB\xBFsep=|\na|b", ",", {{"a", "b"}}},
+        {"\xEF\xBB\xBF\"x\",y", ",", {{"x", "y"}}},
+        {"a\nsep=;", ",", {{"a"}, {"sep=;"}}},
+        {"\"a,b\",c", "", {{"a,b,c"}}},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t step : {1u, 7u, 4096u}) {
+            const auto result =
+                Convert(c.input, c.separator, {.quotedFields = true}, RenderMode::Table, step);
+            EXPECT_EQ(result.html, Table(c.rows)) << ::testing::PrintToString(c.input) << step;
+            EXPECT_TRUE(result.reports.empty()) << c.input;
+        }
+    }
+}
+
+TEST(QuotedFieldsTest, AQuoteNeverClosedTakesTheRestAndIsReportedWithItsLine) {
+    const auto result = Convert("a\nb\n\"open,1\nmore\n", ",", {.quotedFields = true});
+    EXPECT_EQ(result.html, Table({{"a"}, {"b"}, {"open,1\nmore\n"}}));
+    ASSERT_EQ(result.reports.size(), 1u);
+    EXPECT_EQ(result.reports[0].step, 124);
+    EXPECT_EQ(result.reports[0].description, "Quoted field from line 3 is never closed");
+    EXPECT_EQ(result.reports[0].subject, "in.csv");
+    EXPECT_EQ(result.reports[0].terse, "line 3: quoted field never closed");
+}
+
+TEST(QuotedFieldsTest, ProgressStillCountsInputLinesAndTextModeIgnoresQuotes) {
+    std::string many = "\"";
+    for (int i = 0; i < 2500; ++i) {
+        many += "x\n";
+    }
+    many += "\"";
+    const auto result = Convert(many, ",", {.quotedFields = true});
+    EXPECT_EQ(result.captions, (std::vector<std::string>{"Processing string 1000 in file in.csv",
+                                                         "Processing string 2000 in file in.csv"}));
+    EXPECT_EQ(std::count(result.html.begin(), result.html.end(), '\n'), 2500 + 5) << "one row";
+    EXPECT_EQ(Convert("\"a,b\"\n", ",", {.quotedFields = true}, RenderMode::Text).html,
+              "<p>" + kFont + "\r\n\"a,b\"</font></p>\r\n");
+}
+
+TEST(HeaderRowTest, TheFirstRecordIsHeadingsEmptyCellsIncluded) {
+    EXPECT_EQ(Convert(",a\nb,\n", ",", {.headerRow = true}).html,
+              Table({{" ", "a"}, {"b", " "}}, true));
+    EXPECT_EQ(Convert("sep=;\n\"h;1\";\nb", ",", {.quotedFields = true, .headerRow = true}).html,
+              Table({{"h;1", " "}, {"b"}}, true));
+}
+
+TEST(EscapeTest, AllFiveInCellsParagraphsAndTheFontsAttributes) {
+    ConversionOptions font;
+    font.setFontFace("A&B \"x\" 'y'");
+    font.setFontSize("<3>");
+    const std::string escapedFont =
+        "<font size='&lt;3&gt;' face='A&amp;B &quot;x&quot; &#39;y&#39;' color='000000'>";
+    const auto table =
+        Convert("a&b,<c>\n\"'\"", ",", {.escapeHtml = true}, RenderMode::Table, 7, &font).html;
+    EXPECT_NE(table.find("<td>" + escapedFont + "a&amp;b</font>"), std::string::npos) << table;
+    EXPECT_NE(table.find(escapedFont + "&lt;c&gt;</font>"), std::string::npos) << table;
+    EXPECT_NE(table.find(escapedFont + "&quot;&#39;&quot;</font>"), std::string::npos) << table;
+    EXPECT_EQ(Convert("<&>\n\"'", "", {.escapeHtml = true}, RenderMode::Text, 7, &font).html,
+              "<p>" + escapedFont + "\r\n&lt;&amp;&gt;&quot;&#39;</font></p>\r\n");
+    EXPECT_EQ(Convert("<b>", "", {}).html, Table({{"<b>"}})) << "off: the described bytes";
+}
+
+TEST(InputEncodingTest, EachEncodingBecomesUtf8AndInvalidBytesAreCounted) {
+    struct Case {
+        InputEncoding encoding;
+        std::string input;
+        std::string text;
+        std::uint64_t replaced;
+    };
+    const std::string fffd = "\xEF\xBF\xBD";
+    const std::vector<Case> cases = {
+        {InputEncoding::Utf8, "caf\xC3\xA9", "caf\xC3\xA9", 0},
+        {InputEncoding::Utf8, "\xEF\xBB\xBFx", "x", 0},
+        {InputEncoding::Utf8,
+         "a\xFF"
+         "b\xE2\x82",
+         "a" + fffd + "b" + fffd, 2},
+        {InputEncoding::Windows1252, "\x80\x9F\xE9\x81", "\xE2\x82\xAC\xC5\xB8\xC3\xA9" + fffd, 1},
+        {InputEncoding::Windows1252, "\xEF\xBB\xBFx", "x", 0},
+        {InputEncoding::Iso8859_1, "\x80\xE9", "\xC2\x80\xC3\xA9", 0},
+        {InputEncoding::Utf16, std::string("\xFF\xFEh\0i\0", 6), "hi", 0},
+        {InputEncoding::Utf16, std::string("\xFE\xFF\0h\0i", 6), "hi", 0},
+        {InputEncoding::Utf16, std::string("h\0i\0", 4), "hi", 0},
+        {InputEncoding::Utf16, std::string("\x3D\xD8\x00\xDE", 4), "\xF0\x9F\x98\x80", 0},
+        {InputEncoding::Utf16, std::string("\x3D\xD8x\0!", 5), fffd + "x" + fffd, 2},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t step : {1u, 3u, 4096u}) {
+            test::TrickleStream raw(c.input, step);
+            DecodingStream decoded(raw, c.encoding, 8);
+            std::string text;
+            char buffer[5];
+            while (const auto n = decoded.read(buffer)) {
+                text.append(buffer, n);
+            }
+            EXPECT_EQ(text, c.text) << ::testing::PrintToString(c.input) << " step " << step;
+            EXPECT_EQ(decoded.replaced(), c.replaced) << ::testing::PrintToString(c.input);
+        }
+    }
+}
+
+TEST(InputEncodingTest, LinesAreFoundInTheDecodedTextAndTheCountReachesTheNotes) {
+    const std::string utf16(
+        std::string("\xFF\xFE"
+                    "a\0,\0b\0\r\0\n\0\xE9\0\n\0\x00\xD8",
+                    18));
+    const auto result = Convert(utf16, ",", {.encoding = InputEncoding::Utf16});
+    EXPECT_EQ(result.html, Table({{"a", "b"}, {"\xC3\xA9"}, {"\xEF\xBF\xBD"}}));
+    EXPECT_EQ(result.notes.replacedCharacters, 1u);
+    EXPECT_TRUE(result.reports.empty());
+}
+
+TEST(WholeDocumentTest, TheFragmentInADocumentThatDeclaresItsCharset) {
+    const auto head = [](const std::string& charset) {
+        return "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"" + charset +
+               "\">\r\n<title>in.csv</title>\r\n</head>\r\n<body>\r\n";
+    };
+    const std::string tail = "</body>\r\n</html>\r\n";
+    EXPECT_EQ(Convert("a,b", ",", {.wholeDocument = true}).html,
+              head("utf-8") + Table({{"a", "b"}}) + tail);
+    EXPECT_EQ(Convert("caf\xE9", ",", {.wholeDocument = true}).html,
+              head("windows-1252") + Table({{"caf\xE9"}}) + tail);
+    EXPECT_EQ(
+        Convert("caf\xE9", ",", {.wholeDocument = true, .encoding = InputEncoding::Windows1252})
+            .html,
+        head("utf-8") + Table({{"caf\xC3\xA9"}}) + tail);
+    // A character cut off at the end of what is looked at still counts as UTF-8.
+    const std::string longUtf8 = std::string(kCharsetSniffBytes - 1, 'x') + "\xC3\xA9";
+    EXPECT_NE(Convert(longUtf8, "", {.wholeDocument = true}).html.find("utf-8"), std::string::npos);
+    const auto paragraph = Convert("x", "", {.wholeDocument = true}, RenderMode::Text).html;
+    EXPECT_EQ(paragraph, head("utf-8") + "<p>" + kFont + "\r\nx</font></p>\r\n" + tail);
+}
+
+TEST(WholeDocumentTest, TheFontFaceIsWrittenInTheDeclaredCharset) {
+    ConversionOptions font;
+#ifdef _WIN32
+    // Windows names are in its code page, which the document declares.
+    font.setFontFace("Caf\xE9 \x80");
+    const std::string written = "face='Caf\xE9 \x80'";
+#else
+    font.setFontFace("Caf\xC3\xA9 \xE2\x82\xAC \xE2\x9C\x93");
+    const std::string written = "face='Caf\xE9 \x80 &#10003;'";
+#endif
+    const auto html =
+        Convert("caf\xE9", "", {.wholeDocument = true}, RenderMode::Table, 7, &font).html;
+    EXPECT_NE(html.find("charset=\"windows-1252\""), std::string::npos) << html;
+    EXPECT_NE(html.find(written), std::string::npos) << html;
+}
+
+}  // namespace
+}  // namespace tessaline
