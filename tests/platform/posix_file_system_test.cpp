@@ -76,7 +76,7 @@ TEST(PosixFileSystemTest, SameFileSeesThroughSpellingsAndLinks) {
     auto& fs = NativeFileSystem();
     const auto a = folder.write("a.txt", "x");
     const auto b = folder.write("b.txt", "x");
-    ::link(a.c_str(), folder.file("hard").c_str());
+    ASSERT_EQ(::link(a.c_str(), folder.file("hard").c_str()), 0);
     std::filesystem::create_symlink(a, folder.file("soft"));
     EXPECT_TRUE(fs.sameFile(a, folder.file("./a.txt")));
     EXPECT_TRUE(fs.sameFile(a, folder.file("hard")));
