@@ -41,9 +41,15 @@ inline constexpr Setting kWalkExtension{"Extension", "txt"};
 inline constexpr Setting kLastWalkedFolder{"LastFolder", ""};
 // At start-up an absent list means "record one"; when loading it means none.
 inline constexpr Setting kSampleSnapshot{"Snapshot", "", DefaultRule::TwoReaders, "False"};
+// The "Options" menu's choices for real-world files, each off by default.
+inline constexpr Setting kQuotedFields{"Quoted Fields", "False"};
+inline constexpr Setting kHeaderRow{"Header Row", "False"};
+inline constexpr Setting kEscapeHtml{"Escape HTML", "False"};
+inline constexpr Setting kWholeDocument{"Whole Document", "False"};
+inline constexpr Setting kInputEncoding{"Input Encoding", "as-is"};
 }  // namespace setting
 
-inline constexpr std::array<Setting, 13> kSettingsCatalogue{{
+inline constexpr std::array<Setting, 18> kSettingsCatalogue{{
     setting::kTextMode,
     setting::kTableMode,
     setting::kSaveToFolder,
@@ -57,6 +63,11 @@ inline constexpr std::array<Setting, 13> kSettingsCatalogue{{
     setting::kWalkExtension,
     setting::kLastWalkedFolder,
     setting::kSampleSnapshot,
+    setting::kQuotedFields,
+    setting::kHeaderRow,
+    setting::kEscapeHtml,
+    setting::kWholeDocument,
+    setting::kInputEncoding,
 }};
 
 // The start-up default of a key with a fixed default. Throws an

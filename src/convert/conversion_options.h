@@ -5,6 +5,7 @@
 
 #include "base/settings_catalogue.h"
 #include "base/value_readers.h"
+#include "convert/conversion_extras.h"
 
 namespace tessaline {
 
@@ -53,6 +54,8 @@ class ConversionOptions final : public FontSource {
     bool saveBesideInput = ReadBoolean(setting::kSaveBesideInput.fallback);
     std::string separator{setting::kSeparator.fallback};
     std::string outputFolder;
+    // The "Options" menu's choices beyond the described ones.
+    ConversionExtras extras;
 
   private:
     FontStyle font_;

@@ -121,7 +121,8 @@ void BatchRun::convertRow(GuardedRoutine& routine, ConversionRun& run, std::size
     const WriterServices writer{form_.options, progress, form_.services.reporter,
                                 form_.services.fs};
     const ConversionTarget target{*where, form_.options.outputFolder,
-                                  table ? RenderMode::Table : RenderMode::Text, separator};
+                                  table ? RenderMode::Table : RenderMode::Text, separator,
+                                  form_.options.extras};
     if (const auto skipped = SkippedMessage(input, run.convert(input, target, writer));
         !skipped.empty()) {
         form_.tell(skipped);

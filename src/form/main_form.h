@@ -3,6 +3,7 @@
 #include "form/add_files_by_dialog.h"
 #include "form/add_folder.h"
 #include "form/batch_run.h"
+#include "form/extra_options.h"
 #include "form/form_context.h"
 #include "form/list_editing.h"
 #include "form/message_box_reporter.h"
@@ -41,6 +42,9 @@ class MainForm {
 
     // What a control of the layout does: a click, or its new text.
     void perform(ControlAction action, std::string text = {});
+    // What an item of the "Options" menu does, and whether it shows its mark.
+    void perform(MenuAction action) { extras_.perform(action); }
+    bool menuChecked(MenuAction action) const { return extras_.checked(action); }
 
     void addTextFiles() { addByDialog_.run(); }                   // "Add Text File(s)"
     void startConverting() { batch_.start(); }                    // "Start Converting To HTML"
@@ -71,6 +75,7 @@ class MainForm {
     WatchedSettings settings_;
     FormContext context_;
     OptionHandlers options_;
+    ExtraOptions extras_;
     SampleFiles samples_;
     StartUp startUp_;
     ListEditing list_;

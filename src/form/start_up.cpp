@@ -56,6 +56,7 @@ void StartUp::run() {
     routine.step(132, [&] { form_.state.listColumnCaption = std::string(kListColumnCaption); });
     routine.step(134, [&] { form_.state.listColumnWidthTwips = kListColumnWidthTwips; });
     restoreOptions(routine);
+    extras_.restore(routine);
     form_.services.observer.optionsChanged();
 }
 

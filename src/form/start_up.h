@@ -5,6 +5,7 @@
 
 #include "base/guarded_routine.h"
 #include "base/settings_catalogue.h"
+#include "form/extra_options.h"
 #include "form/form_context.h"
 #include "form/option_handlers.h"
 #include "form/sample_files.h"
@@ -21,10 +22,11 @@ inline constexpr std::array<std::string_view, 19> kFontSizes = {
 // still runs.
 class StartUp {
   public:
-    StartUp(FormContext& form, OptionHandlers& options, SampleFiles& samples,
+    StartUp(FormContext& form, OptionHandlers& options, ExtraOptions& extras, SampleFiles& samples,
             std::string programFolder)
         : form_(form),
           options_(options),
+          extras_(extras),
           samples_(samples),
           programFolder_(std::move(programFolder)) {}
     void run();
@@ -38,6 +40,7 @@ class StartUp {
 
     FormContext& form_;
     OptionHandlers& options_;
+    ExtraOptions& extras_;
     SampleFiles& samples_;
     std::string programFolder_;
 };

@@ -13,9 +13,15 @@ namespace {
 
 TEST(SettingsCatalogueTest, EveryKeyHasItsDefault) {
     const std::vector<std::pair<std::string_view, std::string>> expected = {
-        {"Option1", "0"},        {"Option2", "1"},     {"Option3", "1"},    {"Option4", "0"},
-        {"Font Style", "Arial"}, {"Font Size", "3"},   {"Font Color", "0"}, {"Text3", ","},
-        {"LastFolderDot", ""},   {"Extension", "txt"}, {"LastFolder", ""},  {"Snapshot", ""}};
+        {"Option1", "0"},           {"Option2", "1"},
+        {"Option3", "1"},           {"Option4", "0"},
+        {"Font Style", "Arial"},    {"Font Size", "3"},
+        {"Font Color", "0"},        {"Text3", ","},
+        {"LastFolderDot", ""},      {"Extension", "txt"},
+        {"LastFolder", ""},         {"Snapshot", ""},
+        {"Quoted Fields", "False"}, {"Header Row", "False"},
+        {"Escape HTML", "False"},   {"Whole Document", "False"},
+        {"Input Encoding", "as-is"}};
     for (const auto& [key, fallback] : expected) {
         EXPECT_EQ(SettingDefault(key), fallback) << key;
     }

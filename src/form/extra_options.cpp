@@ -1,0 +1,82 @@
+#include "form/extra_options.h"
+
+#include "base/failure.h"
+#include "base/settings_catalogue.h"
+
+namespace tessaline {
+
+namespace {
+
+const Setting& SettingOf(MenuAction action) {
+    switch (action) {
+        case MenuAction::QuotedFields:
+            return setting::kQuotedFields;
+        case MenuAction::HeaderRow:
+            return setting::kHeaderRow;
+        case MenuAction::EscapeHtml:
+            return setting::kEscapeHtml;
+        case MenuAction::WholeDocument:
+            return setting::kWholeDocument;
+        default:
+            return setting::kInputEncoding;
+    }
+}
+
+// The switch an item turns, in the extras as they are or as they may change.
+template <class Extras>
+auto& FlagOf(Extras& extras, MenuAction action) {
+    switch (action) {
+        case MenuAction::QuotedFields:
+            return extras.quotedFields;
+        case MenuAction::HeaderRow:
+            return extras.headerRow;
+        case MenuAction::EscapeHtml:
+            return extras.escapeHtml;
+        default:
+            return extras.wholeDocument;
+    }
+}
+
+}  // namespace
+
+void ExtraOptions::perform(MenuAction action) {
+    auto& settings = form_.services.settings;
+    if (const auto encoding = MenuItemOf(action).encoding) {
+        form_.options.extras.encoding = *encoding;
+        WriteSetting(settings, setting::kInputEncoding, EncodingName(*encoding));
+    } else {
+        bool& on = FlagOf(form_.options.extras, action);
+        on = !on;
+        WriteBooleanSetting(settings, SettingOf(action), on);
+    }
+    form_.services.observer.optionsChanged();
+}
+
+bool ExtraOptions::checked(MenuAction action) const {
+    const auto& extras = form_.options.extras;
+    if (const auto encoding = MenuItemOf(action).encoding) {
+        return extras.encoding == *encoding;
+    }
+    return FlagOf(extras, action);
+}
+
+void ExtraOptions::restore(GuardedRoutine& routine) {
+    auto& settings = form_.services.settings;
+    int label = 200;
+    for (const auto action : {MenuAction::QuotedFields, MenuAction::HeaderRow,
+                              MenuAction::EscapeHtml, MenuAction::WholeDocument}) {
+        routine.step(label, [&] {
+            FlagOf(form_.options.extras, action) = ReadBooleanSetting(settings, SettingOf(action));
+        });
+        label += 2;
+    }
+    routine.step(label, [&] {
+        const auto encoding = EncodingNamed(ReadSetting(settings, setting::kInputEncoding));
+        if (!encoding) {
+            throw TypeMismatch();
+        }
+        form_.options.extras.encoding = *encoding;
+    });
+}
+
+}  // namespace tessaline

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/guarded_routine.h"
+#include "form/form_context.h"
+#include "form/menu_layout.h"
+
+namespace tessaline {
+
+// The "Options" menu's handlers: each choice changes the conversion's extras
+// and is stored the moment it changes, like every option of the window.
+class ExtraOptions {
+  public:
+    explicit ExtraOptions(FormContext& form) : form_(form) {}
+
+    // A click on a menu item: a check item turns over, a radio item is chosen.
+    void perform(MenuAction action);
+    // Whether the item shows its check or radio mark.
+    bool checked(MenuAction action) const;
+
+    // Start-up, after the described steps: each choice from the store
+    // (labels 200 to 208); one that does not read keeps its default.
+    void restore(GuardedRoutine& routine);
+
+  private:
+    FormContext& form_;
+};
+
+}  // namespace tessaline
