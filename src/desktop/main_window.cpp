@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -72,12 +73,16 @@ MainWindow::MainWindow(std::unique_ptr<QtSettingsStore> settings,
     form_ = std::make_unique<MainForm>(*settings_, *interaction_, observer,
                                        platform::NativeFileSystem(),
                                        MainFormSetup{FromQt(QDir::toNativeSeparators(folder))});
+    menu_ = new OptionsMenu(*form_, this);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("ClientArea"));
     dressWindow();
     model_ = new FileListModel(this);
     model_->setRows(&form_->rows());
-    widgets_ = std::make_unique<WindowWidgets>(this, new FileListView(*form_, *model_));
+    widgets_ = std::make_unique<WindowWidgets>(client_, new FileListView(*form_, *model_));
     bindControls();
-    setMouseTracking(true);
+    client_->setMouseTracking(true);
+    client_->installEventFilter(this);
     new HoverWatcher(*form_, *widgets_, this);
     new OptionPairKeys(widgets_->tableMode, widgets_->textMode, this);
     new OptionPairKeys(widgets_->saveToFolder, widgets_->saveBeside, this);
@@ -92,7 +97,12 @@ MainWindow::~MainWindow() {
 
 void MainWindow::dressWindow() {
     setObjectName(QStringLiteral("Form1"));
-    setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+    // The menu bar lies above the described client area, which keeps its size.
+    const QSize client(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+    const int bar = menu_->bar()->sizeHint().height();
+    menu_->bar()->setGeometry(0, 0, client.width(), bar);
+    client_->setGeometry(0, bar, client.width(), client.height());
+    setFixedSize(client.width(), bar + client.height());
     setWindowIcon(ProgramIcon());
     QFont font(QStringLiteral("Arial"), 9);
     font.setBold(true);
@@ -162,6 +172,7 @@ void MainWindow::refreshOptions() {
     SetTextIfDifferent(w.separator, options.separator);
     SetTextIfDifferent(w.outputFolder, options.outputFolder);
     w.folderFrame->setEnabled(state.outputFolderEnabled);
+    menu_->refresh();
     refreshing_ = false;
 }
 
@@ -184,11 +195,12 @@ void MainWindow::refreshPointers() {
             : QCursor(Qt::ArrowCursor));
 }
 
-void MainWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (childAt(event->position().toPoint()) == nullptr) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::MouseMove &&
+        client_->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()) == nullptr) {
         form_->hover(Hover::Arrow);
     }
-    QWidget::mouseMoveEvent(event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "desktop/file_list_model.h"
+#include "desktop/options_menu.h"
 #include "desktop/window_widgets.h"
 #include "form/form_observer.h"
 #include "form/main_form.h"
@@ -37,7 +38,8 @@ class MainWindow final : public QWidget, private FormObserver {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    // The client area's own background turns the pointer into the arrow.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void dressWindow();
@@ -62,9 +64,11 @@ class MainWindow final : public QWidget, private FormObserver {
     std::unique_ptr<QtInteraction> interaction_;
     std::unique_ptr<MainForm> form_;
     FileListModel* model_ = nullptr;
+    OptionsMenu* menu_ = nullptr;
+    // The described client area, below the menu bar, holding every control.
+    QWidget* client_ = nullptr;
     std::unique_ptr<WindowWidgets> widgets_;
     bool refreshing_ = false;
-    // The bar is redrawn at most once a frame, however fast rows go by.
 };
 
 }  // namespace tessaline::desktop

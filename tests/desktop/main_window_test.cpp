@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -34,7 +35,15 @@ using test::TempFolder;
 TEST_F(MainWindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
     auto window = start();
     EXPECT_EQ(window->windowTitle(), "Tessaline");
-    EXPECT_EQ(window->size(), QSize(1064, 427));
+    // The described client area keeps its size below the menu bar; the
+    // window grows by the bar.
+    auto* client = child<QWidget>(*window, "ClientArea");
+    ASSERT_NE(client, nullptr);
+    auto* bar = child<QMenuBar>(*window, "MenuBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(client->geometry(), QRect(0, bar->height(), 1064, 427));
+    EXPECT_GT(bar->height(), 10);
+    EXPECT_EQ(window->size(), QSize(1064, 427 + bar->height()));
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTest>
@@ -12,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "base/settings_catalogue.h"
+#include "desktop/qt_text.h"
 #include "desktop/window_fixture.h"
+#include "form/menu_layout.h"
 #include "form/window_layout.h"
 
 namespace tessaline::desktop {
@@ -53,7 +58,8 @@ class RealInputTest : public MainWindowTest {
 
 TEST_F(RealInputTest, MovesSetThePointerAsTheHoverTableSays) {
     window = start();
-    auto* background = window.get();
+    auto* background = window->findChild<QWidget*>(QStringLiteral("ClientArea"));
+    ASSERT_NE(background, nullptr);
     for (const auto& placement : kWindowLayout) {
         auto* widget = Widget(*window, placement);
         for (const bool fromHand : {true, false}) {
@@ -225,6 +231,59 @@ TEST_F(RealInputTest, FontListHoldsFamiliesAsUsersKnowThemAndTypedNamesAreKept) 
     EXPECT_EQ(window->form().options().font().face, "Nimbus Sans");
     QtSettingsStore stored(QString::fromStdString(home.file("settings.ini")));
     EXPECT_EQ(stored.read("Font Style", ""), "Nimbus Sans");
+}
+
+TEST_F(RealInputTest, TheOptionsMenuIsClickedThroughAndEveryChoiceIsStored) {
+    window = start();
+    auto* bar = window->findChild<QMenuBar*>(QStringLiteral("MenuBar"));
+    auto* options = window->findChild<QMenu*>(QStringLiteral("OptionsMenu"));
+    auto* encodings = window->findChild<QMenu*>(QStringLiteral("EncodingMenu"));
+    ASSERT_TRUE(bar && options && encodings);
+    const auto item = [](QMenu* menu, std::string_view caption) -> QAction* {
+        for (auto* action : menu->actions()) {
+            if (action->text() == ToQt(caption)) {
+                return action;
+            }
+        }
+        return nullptr;
+    };
+    // Open the menu with a click on its title, then click an item, as a hand does.
+    const auto choose = [&](QMenu* menu, std::string_view caption) {
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(options->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return options->isVisible(); }));
+        if (menu == encodings) {
+            QTest::mouseClick(options, Qt::LeftButton, {},
+                              options->actionGeometry(encodings->menuAction()).center());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return encodings->isVisible(); }));
+        }
+        auto* action = item(menu, caption);
+        ASSERT_NE(action, nullptr) << caption;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !options->isVisible(); }));
+    };
+    EXPECT_EQ(bar->actions().front()->text(), QStringLiteral("&Options"));
+    EXPECT_EQ(encodings->title(), QStringLiteral("Input encoding"));
+    choose(options, MenuItemOf(MenuAction::QuotedFields).caption);
+    choose(options, MenuItemOf(MenuAction::WholeDocument).caption);
+    choose(encodings, MenuItemOf(MenuAction::EncodingUtf16).caption);
+    EXPECT_TRUE(item(options, MenuItemOf(MenuAction::QuotedFields).caption)->isChecked());
+    EXPECT_FALSE(item(options, MenuItemOf(MenuAction::HeaderRow).caption)->isChecked());
+    EXPECT_TRUE(item(encodings, MenuItemOf(MenuAction::EncodingUtf16).caption)->isChecked());
+    EXPECT_FALSE(item(encodings, MenuItemOf(MenuAction::EncodingAsIs).caption)->isChecked());
+
+    QtSettingsStore stored(QString::fromStdString(home.file("settings.ini")));
+    EXPECT_EQ(stored.read(setting::kQuotedFields.key, ""), "True");
+    EXPECT_EQ(stored.read(setting::kWholeDocument.key, ""), "True");
+    EXPECT_EQ(stored.read(setting::kInputEncoding.key, ""), "utf-16");
+    EXPECT_EQ(stored.read(setting::kHeaderRow.key, "<absent>"), "<absent>") << "never clicked";
+
+    // A second start shows the stored choices.
+    window.reset();
+    window = start();
+    auto* again = window->findChild<QMenu*>(QStringLiteral("OptionsMenu"));
+    EXPECT_TRUE(item(again, MenuItemOf(MenuAction::QuotedFields).caption)->isChecked());
+    EXPECT_EQ(window->form().options().extras.encoding, InputEncoding::Utf16);
 }
 
 }  // namespace

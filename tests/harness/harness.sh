@@ -104,10 +104,17 @@ wait_until_placed() {
     fail "window $1 was never placed"
 }
 
-# The window that move_to and its kin point within.
+# The window that move_to and its kin point within: the client area's top
+# left corner, below a menu bar that the X window may hold above it (any
+# extra height lies above the client area, extra width is an even border).
 use_window() {
+    local x y width height client_width client_height side
     wait_until_placed "$1"
-    origin=$(window_origin "$1")
+    read -r x y <<<"$(window_origin "$1")"
+    read -r width height <<<"$(xwininfo -id "$1" | awk '/^  Width:/{w=$2} /^  Height:/{h=$2} END{print w, h}')"
+    read -r client_width client_height <<<"${point[client]:?load_points first}"
+    side=$(((width - client_width) / 2))
+    origin="$((x + side)) $((y + height - client_height - side))"
 }
 
 declare -A point

@@ -2,7 +2,8 @@
 // main window, in client-area pixels, from the same layout table both windows
 // are placed from: "NAME X Y" at its centre, and for a frame also
 // "NAME.corner X Y", a point inside it that no control it holds covers. Last,
-// "background X Y": the window itself, between the list and the frames.
+// "background X Y": the window itself, between the list and the frames, and
+// "client WIDTH HEIGHT", the client area's size.
 #include <cstdio>
 
 #include "form/window_layout.h"
@@ -22,5 +23,7 @@ int main() {
     const auto list = ClientPixelBox(Control::ListView1);
     const auto frame = ClientPixelBox(Control::Frame1);
     std::printf("background %d %d\n", (list.right + frame.left) / 2, (list.top + list.bottom) / 2);
+    std::printf("client %d %d\n", TwipsToPixels(kClientWidthTwips),
+                TwipsToPixels(kClientHeightTwips));
     return 0;
 }

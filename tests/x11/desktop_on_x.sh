@@ -79,5 +79,21 @@ answer '^Tessaline$' Return
 "$converter" --output-dir "$work/two" "$work/a/x.txt" "$work/b/notes.txt"
 echo "two folders: $(same_as_converter "$work/two" "$HOME/Desktop")"
 
-grep -qxF "Output%20Folder=$HOME/Desktop/" "$XDG_CONFIG_HOME/Marrowind/Tessaline.conf" ||
-    fail "the settings were not kept"
+# The Options menu by keyboard alone: Alt+O, the arrows and Return.
+menu() {
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool key --clearmodifiers alt+o
+    sleep 0.3
+    xdotool key --delay 80 "$@" Return
+    sleep 0.3
+}
+menu                          # Quoted fields (CSV)
+menu Down Down Down           # Whole HTML document
+menu Down Down Down Down Right Down Down Down Down  # Input encoding, UTF-16
+settings=$XDG_CONFIG_HOME/Marrowind/Tessaline.conf
+for line in "Output%20Folder=$HOME/Desktop/" "Quoted%20Fields=True" "Whole%20Document=True" \
+    "Input%20Encoding=utf-16"; do
+    wait_until 5 grep -qxF "$line" "$settings" || fail "$line is not in the settings"
+done
+! grep -q '^Header%20Row=' "$settings" || fail "an item not chosen was stored"
+echo "Options menu: three choices by keyboard, each stored"

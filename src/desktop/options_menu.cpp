@@ -1,0 +1,44 @@
+#include "desktop/options_menu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "desktop/qt_text.h"
+
+namespace tessaline::desktop {
+
+OptionsMenu::OptionsMenu(MainForm& form, QWidget* window)
+    : QObject(window), form_(form), bar_(new QMenuBar(window)) {
+    bar_->setObjectName(QStringLiteral("MenuBar"));
+    QMenu* options = bar_->addMenu(ToQt(kOptionsMenuCaption));
+    options->setObjectName(QStringLiteral("OptionsMenu"));
+    QMenu* encodings = nullptr;
+    auto* group = new QActionGroup(this);
+    for (const auto& item : kMenuItems) {
+        if (item.encoding && encodings == nullptr) {
+            encodings = options->addMenu(ToQt(kEncodingMenuCaption));
+            encodings->setObjectName(QStringLiteral("EncodingMenu"));
+        }
+        QAction* action = (item.encoding ? encodings : options)->addAction(ToQt(item.caption));
+        action->setCheckable(true);
+        if (item.encoding) {
+            group->addAction(action);
+        }
+        const auto which = item.action;
+        connect(action, &QAction::triggered, this, [this, which] {
+            form_.perform(which);
+            refresh();
+        });
+        actions_[static_cast<std::size_t>(item.action)] = action;
+    }
+}
+
+void OptionsMenu::refresh() {
+    for (const auto& item : kMenuItems) {
+        actions_[static_cast<std::size_t>(item.action)]->setChecked(form_.menuChecked(item.action));
+    }
+}
+
+}  // namespace tessaline::desktop
