@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "win32_desktop/control_ids.h"
+#include "win32_desktop/options_menu.h"
 
 namespace tessaline::win32 {
 
@@ -75,9 +76,11 @@ void MainWindow::create() {
     if (::RegisterClassExA(&kind) == 0) {
         FailWithLastError("The main window's class cannot be registered");
     }
-    // The client area of the layout, centred on the screen.
+    // The client area of the layout, centred on the screen; the menu bar is
+    // the frame's, outside it.
+    HMENU menu = CreateOptionsMenuBar();
     RECT frame{0, 0, TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips)};
-    ::AdjustWindowRect(&frame, kWindowStyle, FALSE);
+    ::AdjustWindowRect(&frame, kWindowStyle, TRUE);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
     RECT work{};
@@ -85,8 +88,11 @@ void MainWindow::create() {
     window_ = ::CreateWindowExA(0, kClassName, "", kWindowStyle,
                                 work.left + (work.right - work.left - width) / 2,
                                 work.top + (work.bottom - work.top - height) / 2, width, height,
-                                nullptr, nullptr, instance, this);
+                                nullptr, menu, instance, this);
     if (window_ == nullptr) {
+        const DWORD error = ::GetLastError();
+        ::DestroyMenu(menu);
+        ::SetLastError(error);
         FailWithLastError("The main window cannot be created");
     }
     ui_.setOwner(window_);

@@ -8,6 +8,7 @@
 
 #include "win32_desktop/control_ids.h"
 #include "win32_desktop/main_window.h"
+#include "win32_desktop/options_menu.h"
 
 namespace tessaline::win32 {
 
@@ -36,6 +37,10 @@ std::string ComboText(HWND combo, int code) {
 }  // namespace
 
 void MainWindow::onCommand(int id, int code) {
+    if (const auto item = MenuActionOf(id); item && code == 0) {
+        form_->perform(*item);
+        return;
+    }
     if (id < kFirstControlId || id >= kFirstControlId + static_cast<int>(kWindowLayout.size())) {
         return;
     }

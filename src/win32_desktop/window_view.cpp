@@ -7,6 +7,7 @@
 
 #include "win32_desktop/control_ids.h"
 #include "win32_desktop/main_window.h"
+#include "win32_desktop/options_menu.h"
 
 namespace tessaline::win32 {
 
@@ -54,6 +55,7 @@ void MainWindow::refreshOptions() {
     for (const auto control : {Control::Frame6, Control::Text1, Control::PushButton6}) {
         ::EnableWindow(at(control), state.outputFolderEnabled);
     }
+    ShowMenuChoices(::GetMenu(window_), *form_);
     refreshing_ = false;
 }
 

@@ -13,69 +13,14 @@
 
 #include "form/window_layout.h"
 #include "win32_desktop/control_ids.h"
+#include "win32_desktop/options_menu_check.h"
+#include "win32_desktop/real_input.h"
 
 namespace {
 
+using namespace tessaline::driver;
 using tessaline::Control;
 using tessaline::kWindowLayout;
-
-int failures = 0;
-
-void Check(bool ok, const std::string& what) {
-    if (!ok) {
-        ++failures;
-        std::printf("FAILED: %s\n", what.c_str());
-    }
-}
-
-HWND WaitForWindow(const char* title, HWND besides, DWORD ms = 20000) {
-    for (DWORD waited = 0; waited < ms; waited += 100) {
-        for (HWND w = ::FindWindowExA(nullptr, nullptr, nullptr, title); w != nullptr;
-             w = ::FindWindowExA(nullptr, w, nullptr, title)) {
-            if (w != besides && ::IsWindowVisible(w)) {
-                return w;
-            }
-        }
-        ::Sleep(100);
-    }
-    return nullptr;
-}
-
-void SendMouse(DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    ::SendInput(1, &input, sizeof input);
-}
-
-// A real click at a point of the screen.
-void ClickAt(POINT at) {
-    ::SetCursorPos(at.x, at.y);
-    ::Sleep(150);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    ::Sleep(50);
-    SendMouse(MOUSEEVENTF_LEFTUP);
-    ::Sleep(300);
-}
-
-POINT CentreOf(HWND window) {
-    RECT r{};
-    ::GetWindowRect(window, &r);
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
-// Clicks the button captioned caption in a message box.
-bool AnswerBox(HWND box, const char* caption) {
-    HWND button = ::FindWindowExA(box, nullptr, "Button", caption);
-    if (button == nullptr) {
-        return false;
-    }
-    ClickAt(CentreOf(button));
-    for (int i = 0; i < 50 && ::IsWindow(box); ++i) {
-        ::Sleep(100);
-    }
-    return !::IsWindow(box);
-}
 
 void CheckLayout(HWND window) {
     for (const auto& placement : kWindowLayout) {
@@ -102,42 +47,6 @@ void CheckLayout(HWND window) {
     Check((style & WS_MINIMIZEBOX) != 0 && (style & WS_MAXIMIZEBOX) == 0 &&
               (style & WS_THICKFRAME) == 0,
           "fixed single border, minimise and no maximise");
-}
-
-std::string Registry(const char* name) {
-    char value[1024] = {};
-    DWORD size = sizeof value;
-    if (::RegGetValueA(HKEY_CURRENT_USER, "Software\\Marrowind\\Tessaline", name, RRF_RT_REG_SZ,
-                       nullptr, value, &size) != ERROR_SUCCESS) {
-        return "<absent>";
-    }
-    return value;
-}
-
-// Types text on the keyboard, character by character, as a person would.
-void Type(const std::string& text) {
-    for (const char c : text) {
-        INPUT keys[2] = {};
-        for (auto& key : keys) {
-            key.type = INPUT_KEYBOARD;
-            key.ki.wScan = static_cast<unsigned char>(c);
-            key.ki.dwFlags = KEYEVENTF_UNICODE;
-        }
-        keys[1].ki.dwFlags |= KEYEVENTF_KEYUP;
-        ::SendInput(2, keys, sizeof keys[0]);
-        ::Sleep(10);
-    }
-}
-
-void PressReturn() {
-    INPUT keys[2] = {};
-    for (auto& key : keys) {
-        key.type = INPUT_KEYBOARD;
-        key.ki.wVk = VK_RETURN;
-    }
-    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(2, keys, sizeof keys[0]);
-    ::Sleep(500);
 }
 
 long Rows(HWND window) {
@@ -227,6 +136,8 @@ int main(int argc, char** argv) {
     HWND done = WaitForWindow("Tessaline", window, 60000);
     Check(done != nullptr && AnswerBox(done, "OK"), "\"Done.\" shown and answered");
 
+    CheckOptionsMenu(window);
+
     // Every choice is in the registry: the run read them, start-up wrote them.
     Check(Registry("Text3") == ",", "Text3 is \",\"");
     Check(Registry("Font Style") == "Arial", "Font Style is Arial");
@@ -245,6 +156,6 @@ int main(int argc, char** argv) {
     keys[3].ki.wVk = VK_MENU;
     keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
     ::SendInput(4, keys, sizeof keys[0]);
-    std::printf("%s\n", failures == 0 ? "driver: every check passed" : "driver: checks failed");
-    return failures == 0 ? 0 : 1;
+    std::printf("%s\n", Failures() == 0 ? "driver: every check passed" : "driver: checks failed");
+    return Failures() == 0 ? 0 : 1;
 }

@@ -1,0 +1,110 @@
+#include "win32_desktop/real_input.h"
+
+#include <cstdio>
+
+namespace tessaline::driver {
+
+namespace {
+
+int failures = 0;
+
+void SendMouse(DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    ::SendInput(1, &input, sizeof input);
+}
+
+}  // namespace
+
+void Check(bool ok, const std::string& what) {
+    if (!ok) {
+        ++failures;
+        std::printf("FAILED: %s\n", what.c_str());
+    }
+}
+
+int Failures() {
+    return failures;
+}
+
+HWND WaitForWindow(const char* title, HWND besides, DWORD ms) {
+    for (DWORD waited = 0; waited < ms; waited += 100) {
+        for (HWND w = ::FindWindowExA(nullptr, nullptr, nullptr, title); w != nullptr;
+             w = ::FindWindowExA(nullptr, w, nullptr, title)) {
+            if (w != besides && ::IsWindowVisible(w)) {
+                return w;
+            }
+        }
+        ::Sleep(100);
+    }
+    return nullptr;
+}
+
+void ClickAt(POINT at) {
+    ::SetCursorPos(at.x, at.y);
+    ::Sleep(150);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    ::Sleep(50);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    ::Sleep(300);
+}
+
+POINT CentreOf(const RECT& screen) {
+    return POINT{(screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2};
+}
+
+POINT CentreOf(HWND window) {
+    RECT r{};
+    ::GetWindowRect(window, &r);
+    return CentreOf(r);
+}
+
+bool AnswerBox(HWND box, const char* caption) {
+    HWND button = ::FindWindowExA(box, nullptr, "Button", caption);
+    if (button == nullptr) {
+        return false;
+    }
+    ClickAt(CentreOf(button));
+    for (int i = 0; i < 50 && ::IsWindow(box); ++i) {
+        ::Sleep(100);
+    }
+    return !::IsWindow(box);
+}
+
+void Type(const std::string& text) {
+    for (const char c : text) {
+        INPUT keys[2] = {};
+        for (auto& key : keys) {
+            key.type = INPUT_KEYBOARD;
+            key.ki.wScan = static_cast<unsigned char>(c);
+            key.ki.dwFlags = KEYEVENTF_UNICODE;
+        }
+        keys[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+        ::SendInput(2, keys, sizeof keys[0]);
+        ::Sleep(10);
+    }
+}
+
+void PressReturn() {
+    INPUT keys[2] = {};
+    for (auto& key : keys) {
+        key.type = INPUT_KEYBOARD;
+        key.ki.wVk = VK_RETURN;
+    }
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, keys, sizeof keys[0]);
+    ::Sleep(500);
+}
+
+std::string Registry(const char* name) {
+    char value[1024] = {};
+    DWORD size = sizeof value;
+    if (::RegGetValueA(HKEY_CURRENT_USER, "Software\\Marrowind\\Tessaline", name, RRF_RT_REG_SZ,
+                       nullptr, value, &size) != ERROR_SUCCESS) {
+        return "<absent>";
+    }
+    return value;
+}
+
+}  // namespace tessaline::driver
