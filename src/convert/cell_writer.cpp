@@ -1,5 +1,7 @@
 #include "convert/cell_writer.h"
 
+#include <algorithm>
+
 #include "convert/color_to_hex_rgb.h"
 #include "convert/html_document.h"
 #include "convert/html_escape.h"
@@ -15,6 +17,17 @@ constexpr std::string_view kEmptyField = " ";
 
 }  // namespace
 
+void AppendEscapedTo(PieceBuffer& out, std::string_view text) {
+    // In pieces that fit the buffer however they grow.
+    const std::size_t piece = std::max<std::size_t>(out.capacity() / EscapedSizeAtMost(1), 1);
+    while (!text.empty()) {
+        const auto part = text.substr(0, piece);
+        out.appendFilled(EscapedSizeAtMost(part.size()),
+                         [part](char* at) { return WriteEscaped(part, at); });
+        text.remove_prefix(part.size());
+    }
+}
+
 std::string FontAttributes(const FontStyle& font, const MarkupRules& rules) {
     auto face = rules.utf8Declared ? InDocumentCharset(font.face, *rules.utf8Declared) : font.face;
     auto size = font.size;
@@ -29,23 +42,37 @@ std::string FontAttributes(const FontStyle& font, const MarkupRules& rules) {
 void CellWriter::beginRecord() {
     routine_.mark(128);
     out_.append(kRowStart);
+    refreshHeads();
     routine_.mark(130);
 }
 
-void CellWriter::openCell() {
+void CellWriter::refreshHeads() {
     routine_.mark(134);
     const auto revision = font_.fontRevision();
-    if (!known_ || revision != revision_) {
+    if (!known_ || revision != revision_) [[unlikely]] {
         const auto font = FontAttributes(font_.font(), rules_);
         heads_[0] = "\t\t<td>" + font;
         heads_[1] = "\t\t<th>" + font;
         revision_ = revision;
         known_ = true;
     }
+}
+
+void CellWriter::openCell() {
     routine_.mark(140);
-    out_.append(heads_[header_ ? 1 : 0]);
+    out_.append(head());
     open_ = true;
     written_ = false;
+}
+
+void CellWriter::wholeCell(std::string_view text) {
+    if (rules_.escape || open_) {
+        cellText(text);
+        endCell();
+        return;
+    }
+    routine_.mark(140);
+    out_.append(head(), text.empty() ? kEmptyField : text, kCellTails[header_ ? 1 : 0]);
 }
 
 void CellWriter::cellText(std::string_view text) {
@@ -57,7 +84,7 @@ void CellWriter::cellText(std::string_view text) {
     }
     written_ = true;
     if (rules_.escape) {
-        AppendEscaped(text, [this](std::string_view piece) { out_.append(piece); });
+        AppendEscapedTo(out_, text);
     } else {
         out_.append(text);
     }

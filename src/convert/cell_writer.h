@@ -20,31 +20,34 @@ struct MarkupRules {
     std::optional<bool> utf8Declared;
 };
 
+// Text with & < > " ' as character references, written into out.
+void AppendEscapedTo(PieceBuffer& out, std::string_view text);
+
 // The font wrapper's start, "<font size='3' face='Arial' color='000000'>".
 std::string FontAttributes(const FontStyle& font, const MarkupRules& rules);
 
 // Writes table rows and cells: <td>, or <th> in a header row, each in the
 // font wrapper, with an empty cell as one space. A cell's text may come in
-// pieces, as the quoted-field reader hands it over. The font is read at
-// every cell; the cell heads are rebuilt only when it changed.
+// pieces, as the quoted-field reader hands it over. The font can change only
+// while the writer yields, so it is read at each record and after each
+// yield, and the cell heads are rebuilt only when it changed.
 class CellWriter final : public RecordSink {
   public:
     CellWriter(PieceBuffer& out, const FontSource& font, MarkupRules rules, GuardedRoutine& routine)
         : out_(out), font_(font), rules_(std::move(rules)), routine_(routine) {}
 
     void setHeader(bool header) { header_ = header; }
-    // One whole field.
-    void field(std::string_view text) {
-        cellText(text);
-        endCell();
-    }
-
+    // The writer yielded: the font may have changed.
+    void afterYield() { refreshHeads(); }
     void beginRecord() override;
+    void wholeCell(std::string_view text) override;
     void cellText(std::string_view text) override;
     void endCell() override;
     void endRecord() override;
 
   private:
+    void refreshHeads();
+    const std::string& head() const { return heads_[header_ ? 1 : 0]; }
     void openCell();
 
     PieceBuffer& out_;

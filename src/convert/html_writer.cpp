@@ -130,6 +130,7 @@ class FileConversion {
             ++counter;
             if (counter % kLinesPerProgress == 0) {
                 showProgress(counter);
+                cells.afterYield();
             }
             std::string_view line;
             if (!routine_.step(124, [&] { line = lines.next(); })) {
@@ -191,7 +192,7 @@ class FileConversion {
                 writeRow(line, out);
             } else {
                 cells.beginRecord();
-                splitter_.forEach(line, [&](std::string_view field) { cells.field(field); });
+                splitter_.forEach(line, [&](std::string_view field) { cells.wholeCell(field); });
                 cells.endRecord();
             }
             return;
@@ -199,7 +200,7 @@ class FileConversion {
         if (!line.empty()) {
             routine_.mark(156);
             if (extras_.escapeHtml) {
-                AppendEscaped(line, [&out](std::string_view piece) { out.append(piece); });
+                AppendEscapedTo(out, line);
             } else {
                 out.append(line);
             }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "convert/write_behind.h"
@@ -43,6 +44,25 @@ class PieceBuffer {
             append(tail);
         }
     }
+
+    // Up to most bytes written straight into the buffer by fill(char*), which
+    // returns where it stopped: for text that grows as it is written, with no
+    // copy of its own.
+    template <class Fill>
+    void appendFilled(std::size_t most, Fill&& fill) {
+        if (most > capacity_) {
+            std::string staged(most, '\0');
+            append(std::string_view(staged.data(),
+                                    static_cast<std::size_t>(fill(staged.data()) - staged.data())));
+            return;
+        }
+        if (most > capacity_ - used_) {
+            handOver();
+        }
+        char* at = data_.get() + used_;
+        used_ += static_cast<std::size_t>(fill(at) - at);
+    }
+    std::size_t capacity() const { return capacity_; }
 
     // Writes everything gathered; throws what the file's write throws.
     void flush();

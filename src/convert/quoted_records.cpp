@@ -31,7 +31,6 @@ void QuotedRecordReader::line(std::string_view text, std::string_view terminator
             quoteLine_ = number;
             continue;
         }
-        sink.endCell();
         sink.endRecord();
         inRecord_ = false;
         return;
@@ -45,15 +44,21 @@ bool QuotedRecordReader::unquoted(std::string_view text, std::size_t& pos, Recor
             ++pos;
             return true;
         }
+        // After a closing quote the cell is open already; otherwise it is whole.
+        const bool whole = atFieldStart_;
         atFieldStart_ = false;
         const auto hit = splitter_.find(text, pos);
+        const auto end = hit == std::string_view::npos ? text.size() : hit;
+        if (whole) {
+            sink.wholeCell(text.substr(pos, end - pos));
+        } else {
+            sink.cellText(text.substr(pos, end - pos));
+            sink.endCell();
+        }
         if (hit == std::string_view::npos) {
-            sink.cellText(text.substr(pos));
             pos = text.size();
             return false;
         }
-        sink.cellText(text.substr(pos, hit - pos));
-        sink.endCell();
         pos = hit + splitter_.separatorSize();
         atFieldStart_ = true;
     }

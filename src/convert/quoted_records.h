@@ -29,6 +29,8 @@ class RecordSink {
   public:
     virtual ~RecordSink() = default;
     virtual void beginRecord() = 0;
+    // A cell whose text came whole (no quotes): the common case, in one call.
+    virtual void wholeCell(std::string_view text) = 0;
     virtual void cellText(std::string_view text) = 0;
     virtual void endCell() = 0;
     virtual void endRecord() = 0;
@@ -55,7 +57,8 @@ class QuotedRecordReader {
     std::optional<std::int64_t> finish(RecordSink& sink);
 
   private:
-    // The rest of a line outside quotes, from pos: true when a quote opens.
+    // The rest of a line outside quotes, from pos, its last cell included:
+    // true when a quote opens.
     bool unquoted(std::string_view text, std::size_t& pos, RecordSink& sink);
     // The rest of a line inside quotes: true when the quote closes.
     bool quoted(std::string_view text, std::size_t& pos, RecordSink& sink);
