@@ -134,6 +134,7 @@ int ConvertAll(const CommandLine& line, const CommandStreams& streams, platform:
             Tell(input, run.convert(input, target, services), diagnostics);
         }
     }
+    run.finish();
     return diagnostics.anyFailed() ? kExitSomeFailed : kExitAllConverted;
 }
 

@@ -1,6 +1,7 @@
 #include "convert/conversion_run.h"
 
 #include "convert/output_path.h"
+#include "platform/path_parts.h"
 
 namespace tessaline {
 
@@ -18,10 +19,53 @@ ConversionRun::ConversionRun(const std::vector<std::string>& inputs, platform::F
     }
 }
 
+ConversionRun::~ConversionRun() {
+    try {
+        finish();
+    } catch (...) {
+        // Whatever could not be published stays as it was: the earlier results.
+    }
+}
+
+void ConversionRun::publishGroup() {
+    if (group_.empty() || reporter_ == nullptr) {
+        return;
+    }
+    group_.publish(*reporter_, [this](const std::string& output) { published(output); });
+    waiting_.clear();
+}
+
+void ConversionRun::finish() {
+    publishGroup();
+    if (reporter_ != nullptr) {
+        group_.settle(*reporter_);
+    }
+}
+
+void ConversionRun::take(std::unique_ptr<platform::ReplacementFile> file,
+                         const std::string& output) {
+    group_.add(PublishGroup::Entry{std::move(file), output, platform::ContainingFolder(output)});
+}
+
+void ConversionRun::published(const std::string& output) {
+    const auto it = waiting_.find(output);
+    if (it == waiting_.end()) {
+        return;
+    }
+    if (const auto after = fs_.identity(output)) {
+        results_.insert_or_assign(*after, it->second);
+    }
+}
+
 ConversionResult ConversionRun::convert(const std::string& input, const ConversionTarget& target,
                                         const WriterServices& services) {
     ConversionResult result;
     result.output = OutputPathFor(input, target.where, target.outputFolder);
+    reporter_ = &services.reporter;
+    // What this conversion reads or replaces is looked at as published.
+    if (group_.holds(input) || group_.holds(result.output) || group_.due()) {
+        publishGroup();
+    }
     // One look at each file answers the same-file rule and the run's rules.
     const auto inputId = fs_.identity(input);
     const auto before = fs_.identity(result.output);
@@ -37,9 +81,11 @@ ConversionResult ConversionRun::convert(const std::string& input, const Conversi
         }
     }
     WriterNotes notes;
+    WriterServices grouped = services;
+    grouped.publisher = this;
     const bool written = ConvertFilesFSOHTM(input, result.output,
                                             Rendering{target.mode, target.separator, target.extras},
-                                            services, &notes);
+                                            grouped, &notes);
     result.replacedCharacters = notes.replacedCharacters;
     if (!written) {
         return result;
@@ -53,8 +99,9 @@ ConversionResult ConversionRun::convert(const std::string& input, const Conversi
             results_.erase(earlier);
         }
     }
-    if (const auto after = fs_.identity(result.output)) {
-        results_.insert_or_assign(*after, Written{input, inputId});
+    waiting_.insert_or_assign(result.output, Written{input, inputId});
+    if (group_.due()) {
+        publishGroup();
     }
     return result;
 }

@@ -8,6 +8,7 @@
 
 #include "convert/conversion_options.h"
 #include "convert/html_writer.h"
+#include "convert/publish_group.h"
 #include "platform/file_system.h"
 
 namespace tessaline {
@@ -49,13 +50,25 @@ bool WouldReplaceInput(const std::string& input, const std::string& output,
 // the batch reads, whatever the order; a result from an earlier batch is
 // replaced. Results that land on one file within the batch are told apart:
 // the later one remains, and its result says whose it replaced.
-class ConversionRun {
+//
+// Finished results are published in groups (see PublishGroup), so that each
+// is durable before its name points at it without a flush per file; a
+// result waits at most until the group is full or a second old, until a
+// later input or result of the run names it, or until finish().
+class ConversionRun final : private ResultPublisher {
   public:
     ConversionRun(const std::vector<std::string>& inputs, platform::FileSystem& fs);
+    // Publishes what is finished; failures go where the last one's went.
+    ~ConversionRun() override;
+    ConversionRun(const ConversionRun&) = delete;
+    ConversionRun& operator=(const ConversionRun&) = delete;
 
     // Converts input into the HTML file named after it.
     ConversionResult convert(const std::string& input, const ConversionTarget& target,
                              const WriterServices& services);
+    // Publishes every finished result now: at the end of a run, and before
+    // the process ends in the middle of one.
+    void finish();
 
   private:
     struct Written {
@@ -63,7 +76,15 @@ class ConversionRun {
         std::optional<platform::FileIdentity> inputId;
     };
 
+    void take(std::unique_ptr<platform::ReplacementFile> file, const std::string& output) override;
+    void published(const std::string& output);
+    void publishGroup();
+
     platform::FileSystem& fs_;
+    PublishGroup group_;
+    ErrorReporter* reporter_ = nullptr;
+    // The results waiting in the group, with their inputs.
+    std::map<std::string, Written> waiting_;
     std::map<platform::FileIdentity, std::string> inputs_;
     std::map<platform::FileIdentity, Written> results_;
 };

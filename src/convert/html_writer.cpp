@@ -17,6 +17,7 @@
 #include "convert/input_decoder.h"
 #include "convert/line_reader.h"
 #include "convert/piece_buffer.h"
+#include "convert/publish_group.h"
 #include "convert/quoted_records.h"
 
 namespace tessaline {
@@ -51,6 +52,7 @@ class FileConversion {
           routine_(services.reporter, location::kConvertFile) {}
 
     bool runFiles(const std::string& inputPath, const std::string& outputPath) {
+        outputPath_ = &outputPath;
         auto& fs = services_.fs;
         const bool opened = routine_.step(102, [&] {
             // Replacing the input with its own HTML would lose it.
@@ -237,16 +239,12 @@ class FileConversion {
     }
 
     bool writeTail(PieceBuffer& out) {
-        const auto documentTail = extras_.wholeDocument ? kDocumentTail : std::string_view();
-        if (table()) {
-            return routine_.step(160, [&] {
-                out.append(kTableTail);
-                out.append(documentTail);
-            });
-        }
-        return routine_.step(162, [&] {
-            out.append(kParagraphTail);
-            out.append(documentTail);
+        const bool table = this->table();
+        return routine_.step(table ? 160 : 162, [&] {
+            out.append(table ? kTableTail : kParagraphTail);
+            if (extras_.wholeDocument) {
+                out.append(kDocumentTail);
+            }
         });
     }
 
@@ -254,7 +252,11 @@ class FileConversion {
         routine_.step(164, [&] { ownedInput_.reset(); });
         return routine_.step(166, [&] {
             out.flush();
-            output_->commit();
+            if (services_.publisher != nullptr && ownedOutput_) {
+                services_.publisher->take(std::move(ownedOutput_), *outputPath_);
+            } else {
+                output_->commit();
+            }
         });
     }
 
@@ -267,6 +269,7 @@ class FileConversion {
     MarkupRules rules_;
     std::string documentHead_;
     WriterNotes* notes_ = nullptr;
+    const std::string* outputPath_ = nullptr;
     std::unique_ptr<platform::ReplacementFile> ownedOutput_;
     std::unique_ptr<platform::ReadStream> ownedInput_;
     platform::ReadStream* input_ = nullptr;

@@ -10,12 +10,17 @@
 
 namespace tessaline {
 
-// What one conversion reads its font from and reports to.
+class ResultPublisher;
+
+// What one conversion reads its font from and reports to. With a publisher,
+// a finished result is handed to it to be published with others; without,
+// the writer commits it itself.
 struct WriterServices {
     const FontSource& font;
     ProgressFeedback& progress;
     ErrorReporter& reporter;
     platform::FileSystem& fs = platform::NativeFileSystem();
+    ResultPublisher* publisher = nullptr;
 };
 
 // How one input is rendered: the described options, and the extras beyond

@@ -78,9 +78,16 @@ void BatchRun::convertRows() {
     });
     // Every input of the run is known before the first result is written.
     ConversionRun run(form_.rows.texts(), form_.services.fs);
+    current_ = &run;
+    struct Forget {
+        ConversionRun*& run;
+        ~Forget() { run = nullptr; }
+    } forget{current_};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         convertRow(routine, run, i + 1, rows[i], separator);
     }
+    // Every result is in place, durable, before the run says it is done.
+    run.finish();
     routine.step(142, [&] { form_.setPointer(PointerShape::Default); });
     routine.step(144, [&] { form_.setProgressValue(0); });
     routine.step(146, [&] { form_.setProgressCaption(std::string(kIdleProgressCaption)); });

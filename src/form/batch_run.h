@@ -18,6 +18,12 @@ class BatchRun {
 
     void start();
     bool running() const { return busy_; }
+    // Publishes the results finished so far; for a window closed mid-run.
+    void publishFinished() {
+        if (current_ != nullptr) {
+            current_->finish();
+        }
+    }
 
   private:
     void convertRows();
@@ -29,6 +35,7 @@ class BatchRun {
 
     FormContext& form_;
     bool busy_ = false;
+    ConversionRun* current_ = nullptr;
 };
 
 }  // namespace tessaline

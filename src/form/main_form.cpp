@@ -68,6 +68,8 @@ bool MainForm::closeRequested() {
     if (!converting() && !walking()) {
         return false;
     }
+    // Results finished so far are kept; only the one being written goes.
+    batch_.publishFinished();
     platform::RemoveRegisteredTemporaries();
     return true;
 }

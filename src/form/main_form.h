@@ -63,9 +63,9 @@ class MainForm {
     bool walking() const { return addFolder_.walking(); }
 
     // The window is being closed. Closing ends the program at once, a run or
-    // walk included; a run's current result is then still a temporary file,
-    // removed here. True when the process must end now, without returning to
-    // the event loop that the run is still inside.
+    // walk included; the results a run has finished are published first, and
+    // the one being written, still a temporary file, is removed. True when the process must end
+    // now, without returning to the event loop that the run is still inside.
     bool closeRequested();
 
     ProgressPacing& progressPacing() { return progressPacing_; }

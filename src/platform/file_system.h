@@ -53,8 +53,26 @@ class ReplacementFile {
   public:
     virtual ~ReplacementFile() = default;
     virtual void write(std::string_view bytes) = 0;
+    // Publishes one result durably: its data flushed, then its name put in
+    // place, then the folder flushed, so that after a power cut the target
+    // holds the earlier result or the whole new one, never a part.
     virtual void commit() = 0;
+
+    // The same in two steps, for many results at once. flush() makes the
+    // data durable; asked to, it may flush the whole file system the file
+    // lies on and say so, so that one call serves a whole group there.
+    // publish() then puts the name in place, and FlushFolder makes the
+    // folder's new names durable, once for the group.
+    virtual bool flush(bool wholeFileSystem) {
+        (void)wholeFileSystem;
+        return false;
+    }
+    virtual void publish() { commit(); }
 };
+
+// Makes the names a folder holds durable (a no-op where renames are written
+// through, as on Windows). Throws std::system_error.
+void FlushFolder(const std::string& folder);
 
 // Everything the engine asks of the file system, so that tests can put faults
 // where a real disk would rarely produce them.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -71,6 +72,21 @@ TEST_F(ControlActionTest, EachControlReachesItsHandler) {
     EXPECT_EQ(form.rows().count(), 0u) << "Clear List";
     perform(Control::PushButton5);
     EXPECT_EQ(ui.messages.back().title, form.state().applicationTitle) << "samples said none";
+}
+
+TEST_F(ControlActionTest, ClosingMidRunKeepsTheResultsAlreadyFinished) {
+    std::filesystem::create_directory(folder.file("out"));
+    form.optionHandlers().changeOutputFolder(folder.file("out") + test::Native("/"));
+    form.rows().append(folder.write("a.txt", "a\n"));
+    form.rows().append(folder.write("b.txt", "b\n"));
+    std::vector<std::string> atClose;
+    ui.onYield = {[] {},
+                  [&] {
+                      EXPECT_TRUE(form.closeRequested());
+                      atClose = folder.entries("out");
+                  }};
+    form.startConverting();
+    EXPECT_EQ(atClose, std::vector<std::string>{"a.htm"}) << "a's result published at the close";
 }
 
 TEST_F(ControlActionTest, ClosingEndsAtOnceOnlyDuringARunOrWalk) {

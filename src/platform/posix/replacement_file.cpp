@@ -1,6 +1,7 @@
 #include "platform/posix/replacement_file.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/path_parts.h"
 #include "platform/posix/stale_temporaries.h"
@@ -72,6 +73,20 @@ void PosixReplacementFile::write(std::string_view bytes) {
 }
 
 void PosixReplacementFile::commit() {
+    flush(false);
+    publish();
+    FlushFolder(folder_);
+}
+
+bool PosixReplacementFile::flush(bool wholeFileSystem) {
+    const int done = wholeFileSystem ? ::syncfs(fd_.get()) : ::fdatasync(fd_.get());
+    if (done != 0) {
+        ThrowErrno(target_);
+    }
+    return wholeFileSystem;
+}
+
+void PosixReplacementFile::publish() {
     if (tempName_.empty()) {
         // A new result appears whole under its own name: nothing to leave behind.
         if (!earlier_ && linkAsTarget()) {
@@ -151,6 +166,17 @@ void PosixReplacementFile::linkUnnamed() {
 void PosixReplacementFile::forgetTemporary() {
     UnregisterTemporary(tempName_);
     tempName_.clear();
+}
+
+void FlushFolder(const std::string& folder) {
+    const UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        ThrowErrno(folder);
+    }
+    // A file system that cannot flush a folder has nothing more to give.
+    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS) {
+        ThrowErrno(folder);
+    }
 }
 
 }  // namespace tessaline::platform

@@ -14,7 +14,8 @@ namespace tessaline::platform {
 // else a hidden named one. On commit a new result is linked into place, and
 // an earlier one is replaced by a rename; the earlier result's owner and
 // group are kept where the process may set them, and its permissions without
-// the set-user-id, set-group-id and sticky bits.
+// the set-user-id, set-group-id and sticky bits. The data is flushed before a
+// name points at it, and the folder after.
 class PosixReplacementFile final : public ReplacementFile {
   public:
     explicit PosixReplacementFile(const std::string& target);
@@ -24,6 +25,8 @@ class PosixReplacementFile final : public ReplacementFile {
 
     void write(std::string_view bytes) override;
     void commit() override;
+    bool flush(bool wholeFileSystem) override;
+    void publish() override;
 
   private:
     void openUnnamed();

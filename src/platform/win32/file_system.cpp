@@ -158,4 +158,7 @@ FileSystem& NativeFileSystem() {
     return fs;
 }
 
+// Every move that publishes a result is written through already.
+void FlushFolder(const std::string&) {}
+
 }  // namespace tessaline::platform

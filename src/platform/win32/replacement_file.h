@@ -71,6 +71,20 @@ class Win32ReplacementFile final : public ReplacementFile {
     }
 
     void commit() override {
+        flush(false);
+        publish();
+    }
+
+    // Windows flushes one file at a time.
+    bool flush(bool) override {
+        if (!::FlushFileBuffers(handle_.get())) {
+            ThrowLastError(target_);
+        }
+        return false;
+    }
+
+    // The move is written through, so the folder needs no flush of its own.
+    void publish() override {
         handle_.closeChecked(target_);
         if (!::MoveFileExA(temp_.c_str(), target_.c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {

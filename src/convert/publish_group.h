@@ -1,0 +1,64 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/error_report.h"
+#include "platform/file_system.h"
+
+namespace tessaline {
+
+// Where the writer hands a finished result instead of committing it itself.
+class ResultPublisher {
+  public:
+    virtual ~ResultPublisher() = default;
+    virtual void take(std::unique_ptr<platform::ReplacementFile> file,
+                      const std::string& output) = 0;
+};
+
+// Finished results waiting for their names, published together: their data
+// flushed with one flush of each file system they lie on, then each put in
+// place in the order they came. Many small files stay fast this way, and
+// none is ever named before its data is durable. The folders' new names are
+// made durable by the next group's flush of the same folder, or by settle()
+// at the end of a run. A group is published once it holds 128 results or its
+// first is a second old, and whenever the run asks.
+class PublishGroup {
+  public:
+    static constexpr std::size_t kMostFiles = 128;
+    static constexpr std::chrono::milliseconds kMostAge{1000};
+    using Clock = std::chrono::steady_clock;
+
+    struct Entry {
+        std::unique_ptr<platform::ReplacementFile> file;
+        std::string output;
+        std::string folder;
+    };
+
+    void add(Entry entry);
+    bool empty() const { return entries_.empty(); }
+    // Whether a result waits under this name.
+    bool holds(const std::string& path) const;
+    bool due() const;
+
+    // Publishes every result; onPublished(output) follows each one put in
+    // place. A failure is reported under the writer's closing step, naming
+    // its result, and the rest are still published.
+    void publish(ErrorReporter& reporter,
+                 const std::function<void(const std::string&)>& onPublished);
+    // Makes every name published so far durable.
+    void settle(ErrorReporter& reporter);
+
+  private:
+    std::vector<Entry> entries_;
+    // Folders whose newest names no flush has covered yet.
+    std::set<std::string> unsettled_;
+    Clock::time_point first_{};
+};
+
+}  // namespace tessaline
