@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -171,22 +173,66 @@ TEST(PosixBatchTest, EndingSignalsRemoveNamedTemporaryFiles) {
     EXPECT_FALSE(std::filesystem::exists(temporary));
 }
 
-TEST(PosixBatchTest, ReplacementKeepsOwnerAndGroupButNoSpecialBits) {
-    if (::geteuid() != 0) {
-        GTEST_SKIP() << "giving a file to another user needs root";
-    }
+TEST(PosixBatchTest, OurOwnEarlierResultKeepsItsModeButNoSpecialBits) {
     TempFolder folder;
     const auto input = folder.write("a.txt", "x\n");
     const auto result = folder.write("a.htm", "earlier\n");
-    ASSERT_EQ(::chown(result.c_str(), kNobody, kNobody), 0);
-    ASSERT_EQ(::chmod(result.c_str(), 07755), 0);
+    ASSERT_EQ(::chmod(result.c_str(), 07640), 0);
     ASSERT_EQ(Convert({"--beside-input", input}).status, kExitAllConverted);
     struct stat st {};
     ASSERT_EQ(::stat(result.c_str(), &st), 0);
-    EXPECT_EQ(st.st_uid, kNobody);
-    EXPECT_EQ(st.st_gid, kNobody);
-    EXPECT_EQ(st.st_mode & 07777, 0755u);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_NE(ReadBytes(result), "earlier\n");
+}
+
+// In a shared folder another user plants a file, or a link to a file of
+// theirs, where a result will go: the result must not become theirs, nor
+// readable through their mode, and their file must stay as it was.
+TEST(PosixBatchTest, AResultPlantedByAnotherUserGivesTheResultNothing) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "planting as another user needs root";
+    }
+    TempFolder folder;
+    ASSERT_EQ(::chmod(folder.path().c_str(), 01777), 0);
+    const auto secret = folder.write("in/secret.txt", "the secret\n");
+    ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+    const auto victim = folder.write("theirs.txt", "theirs\n");
+    ASSERT_EQ(::chown(victim.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(victim.c_str(), 0666), 0);
+    const auto planted = folder.write("planted.htm", "planted\n");
+    ASSERT_EQ(::chown(planted.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(planted.c_str(), 0666), 0);
+    folder.write("in/planted.txt", "p\n");
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const std::string protection = "/proc/sys/fs/protected_symlinks";
+    const auto before = ReadBytes(protection);
+    for (const char* value : {"0\n", "1\n"}) {
+        std::ofstream(protection) << value;
+        const bool set = ReadBytes(protection) == value;
+        const auto link = folder.file("secret.htm");
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(victim, link);
+        ASSERT_EQ(::lchown(link.c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(
+            Convert({"--output-dir", folder.path().string(), secret, folder.file("in/planted.txt")})
+                .status,
+            kExitAllConverted);
+        EXPECT_EQ(ReadBytes(victim), "theirs\n") << "their file is untouched";
+        for (const auto& result : {link, planted}) {
+            struct stat st {};
+            ASSERT_EQ(::lstat(result.c_str(), &st), 0);
+            EXPECT_TRUE(S_ISREG(st.st_mode)) << result;
+            EXPECT_EQ(st.st_uid, 0u) << result << " stays ours";
+            EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask) << result << ": a new file's mode";
+        }
+        if (!set) {
+            std::cout << "fs.protected_symlinks cannot be set here; tried as it is\n";
+            break;
+        }
+    }
+    std::ofstream(protection) << before;
 }
 
 TEST(PosixBatchTest, AFileSizeLimitFailsOneFileAndTheRunGoesOn) {

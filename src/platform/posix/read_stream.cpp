@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "platform/not_regular_file.h"
 
 namespace tessaline::platform {
@@ -36,13 +38,29 @@ PosixReadStream::PosixReadStream(const std::string& path) : path_(path) {
         ThrowErrno(path);
     }
     RefuseNonRegular(st, path);
+    // What is appended while the file converts (a live log) is not read, or
+    // the result could grow without end; a size of 0 (as /proc shows) means
+    // read to the end.
+    if (st.st_size > 0) {
+        remaining_ = static_cast<std::uint64_t>(st.st_size);
+    }
     ::posix_fadvise(fd_.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
 }
 
 std::size_t PosixReadStream::read(std::span<char> buffer) {
+    if (remaining_) {
+        buffer = buffer.first(
+            static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), *remaining_)));
+        if (buffer.empty()) {
+            return 0;
+        }
+    }
     for (;;) {
         const auto n = ::read(fd_.get(), buffer.data(), buffer.size());
         if (n >= 0) {
+            if (remaining_) {
+                *remaining_ -= static_cast<std::uint64_t>(n);
+            }
             return static_cast<std::size_t>(n);
         }
         if (errno != EINTR) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/file_system.h"
@@ -7,8 +9,8 @@
 
 namespace tessaline::platform {
 
-// A regular file opened for reading; anything else is refused without
-// blocking, and a device is never opened.
+// A regular file opened for reading, up to the size it had when opened;
+// anything else is refused without blocking, and a device is never opened.
 class PosixReadStream final : public ReadStream {
   public:
     explicit PosixReadStream(const std::string& path);
@@ -17,6 +19,8 @@ class PosixReadStream final : public ReadStream {
   private:
     std::string path_;
     UniqueFd fd_;
+    // Bytes left of the size at opening; unset for a file that shows none.
+    std::optional<std::uint64_t> remaining_;
 };
 
 }  // namespace tessaline::platform

@@ -24,15 +24,22 @@ std::string ProcPath(int fd) {
 PosixReplacementFile::PosixReplacementFile(const std::string& target)
     : target_(target), folder_(ContainingFolder(target)) {
     PrepareForReplacements();
+    // The name is looked at itself, not followed: a link planted where an
+    // earlier result stood is replaced, and gives the result nothing of its target.
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) {
+    if (::lstat(target.c_str(), &st) == 0) {
+        struct stat followed {};
+        if (S_ISDIR(st.st_mode) || (S_ISLNK(st.st_mode) && ::stat(target.c_str(), &followed) == 0 &&
+                                    S_ISDIR(followed.st_mode))) {
             throw FileError(EISDIR, target);
         }
-        if (::access(target.c_str(), W_OK) != 0) {
+        if (S_ISREG(st.st_mode) && ::access(target.c_str(), W_OK) != 0) {
             ThrowErrno(target);
         }
         earlier_ = st;
+        // Only our own earlier result passes on its owner and mode: another
+        // user's file in a shared folder must not receive what we write.
+        keepOwnerAndMode_ = S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
     }
     RemoveStaleTemporaries(folder_);
     openUnnamed();
@@ -51,11 +58,12 @@ PosixReplacementFile::~PosixReplacementFile() {
 }
 
 void PosixReplacementFile::takeOverEarlier() {
-    if (!earlier_) {
+    if (!keepOwnerAndMode_) {
         return;
     }
-    // Only a privileged process may give a file away; others keep their own.
-    [[maybe_unused]] const int owned = ::fchown(fd_.get(), earlier_->st_uid, earlier_->st_gid);
+    // The owner is ours already; the group is kept where we may set it.
+    [[maybe_unused]] const int grouped =
+        ::fchown(fd_.get(), static_cast<uid_t>(-1), earlier_->st_gid);
     ::fchmod(fd_.get(), earlier_->st_mode & 0777);
 }
 

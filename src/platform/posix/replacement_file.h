@@ -12,9 +12,10 @@ namespace tessaline::platform {
 
 // Writes an unnamed file in the target's folder where the system offers one,
 // else a hidden named one. On commit a new result is linked into place, and
-// an earlier one is replaced by a rename; the earlier result's owner and
-// group are kept where the process may set them, and its permissions without
-// the set-user-id, set-group-id and sticky bits. The data is flushed before a
+// an earlier one is replaced by a rename. An earlier result of the running
+// user keeps its group where the process may set it, and its permissions
+// without the set-user-id, set-group-id and sticky bits; anything else there
+// (a link, another user's file) gives the result nothing. The data is flushed before a
 // name points at it, and the folder after.
 class PosixReplacementFile final : public ReplacementFile {
   public:
@@ -42,6 +43,7 @@ class PosixReplacementFile final : public ReplacementFile {
     std::string target_;
     std::string folder_;
     std::optional<struct stat> earlier_;
+    bool keepOwnerAndMode_ = false;
     std::string tempName_;
     UniqueFd fd_;
 };

@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/file_system.h"
@@ -31,13 +33,27 @@ class Win32ReadStream final : public ReadStream {
         if (::GetFileType(handle_.get()) != FILE_TYPE_DISK) {
             throw NotRegularFile(path);
         }
+        // What is appended while the file converts is not read.
+        LARGE_INTEGER size{};
+        if (::GetFileSizeEx(handle_.get(), &size) && size.QuadPart > 0) {
+            remaining_ = static_cast<std::uint64_t>(size.QuadPart);
+        }
     }
 
     std::size_t read(std::span<char> buffer) override {
         DWORD got = 0;
-        const auto wanted = static_cast<DWORD>(std::min<std::size_t>(buffer.size(), 1u << 30));
-        if (!::ReadFile(handle_.get(), buffer.data(), wanted, &got, nullptr)) {
+        std::uint64_t wanted = std::min<std::size_t>(buffer.size(), 1u << 30);
+        if (remaining_) {
+            wanted = std::min(wanted, *remaining_);
+            if (wanted == 0) {
+                return 0;
+            }
+        }
+        if (!::ReadFile(handle_.get(), buffer.data(), static_cast<DWORD>(wanted), &got, nullptr)) {
             ThrowLastError(path_);
+        }
+        if (remaining_) {
+            *remaining_ -= got;
         }
         return got;
     }
@@ -45,6 +61,7 @@ class Win32ReadStream final : public ReadStream {
   private:
     std::string path_;
     UniqueHandle handle_;
+    std::optional<std::uint64_t> remaining_;
 };
 
 }  // namespace tessaline::platform
