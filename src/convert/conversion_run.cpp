@@ -16,6 +16,7 @@ ConversionRun::ConversionRun(const std::vector<std::string>& inputs, platform::F
         if (const auto id = fs_.identity(input)) {
             inputs_.emplace(*id, input);
         }
+        inputNames_.emplace(names_.keyOf(input), input);
     }
 }
 
@@ -31,7 +32,13 @@ void ConversionRun::publishGroup() {
     if (group_.empty() || reporter_ == nullptr) {
         return;
     }
-    group_.publish(*reporter_, [this](const std::string& output) { published(output); });
+    group_.publish(
+        *reporter_, [this](const std::string& output) { published(output); },
+        [this](const std::string& output) {
+            // Looked at again right before the name is put in place.
+            const auto now = fs_.identity(output);
+            return now && inputs_.contains(*now);
+        });
     waiting_.clear();
 }
 
@@ -79,6 +86,16 @@ ConversionResult ConversionRun::convert(const std::string& input, const Conversi
             result.replacedInput = other->second;
             return result;
         }
+    }
+    // A name an input was given is never a result's, whatever stands there
+    // now: a file saved there during the run is the user's.
+    if (const auto named = inputNames_.find(names_.keyOf(result.output));
+        named != inputNames_.end()) {
+        const bool own = names_.keyOf(input) == named->first;
+        result.outcome =
+            own ? ConversionOutcome::SkippedOwnInput : ConversionOutcome::SkippedOtherInput;
+        result.replacedInput = own ? std::string() : named->second;
+        return result;
     }
     WriterNotes notes;
     WriterServices grouped = services;

@@ -10,6 +10,7 @@
 #include "convert/html_writer.h"
 #include "convert/publish_group.h"
 #include "platform/file_system.h"
+#include "platform/name_key.h"
 
 namespace tessaline {
 
@@ -81,6 +82,10 @@ class ConversionRun final : private ResultPublisher {
     void publishGroup();
 
     platform::FileSystem& fs_;
+    platform::NameKeys names_;
+    // Every input by the name it was given, for results whose name is an
+    // input's whatever stands there now.
+    std::map<std::string, std::string> inputNames_;
     PublishGroup group_;
     ErrorReporter* reporter_ = nullptr;
     // The results waiting in the group, with their inputs.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
+#include "base/failure.h"
 #include "base/guarded_routine.h"
 
 namespace tessaline {
@@ -11,6 +13,14 @@ namespace {
 
 // The writer's closing step: where a result's own commit would have failed.
 constexpr int kCloseStep = 166;
+
+// An input of the run came to stand under a result's name while it was written.
+class ResultWouldReplaceInput : public std::runtime_error, public FailureSubject {
+  public:
+    explicit ResultWouldReplaceInput(const std::string& output)
+        : std::runtime_error("Not written: an input of this run is now under this name"),
+          FailureSubject(output) {}
+};
 
 }  // namespace
 
@@ -32,7 +42,8 @@ bool PublishGroup::due() const {
 }
 
 void PublishGroup::publish(ErrorReporter& reporter,
-                           const std::function<void(const std::string&)>& onPublished) {
+                           const std::function<void(const std::string&)>& onPublished,
+                           const std::function<bool(const std::string&)>& replacesInput) {
     auto entries = std::move(entries_);
     entries_.clear();
     GuardedRoutine routine(reporter, location::kConvertFile);
@@ -54,7 +65,13 @@ void PublishGroup::publish(ErrorReporter& reporter,
     // Then the names.
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto& e = entries[i];
-        if (ready[i] && routine.step(kCloseStep, [&] { e.file->publish(); })) {
+        const bool published = ready[i] && routine.step(kCloseStep, [&] {
+            if (replacesInput && replacesInput(e.output)) {
+                throw ResultWouldReplaceInput(e.output);
+            }
+            e.file->publish();
+        });
+        if (published) {
             unsettled_.insert(e.folder);
             onPublished(e.output);
         }

@@ -48,9 +48,12 @@ class PublishGroup {
 
     // Publishes every result; onPublished(output) follows each one put in
     // place. A failure is reported under the writer's closing step, naming
-    // its result, and the rest are still published.
+    // its result, and the rest are still published. Right before a name is
+    // put in place, replacesInput(output) is asked again: what an input of
+    // the run now stands under is never replaced.
     void publish(ErrorReporter& reporter,
-                 const std::function<void(const std::string&)>& onPublished);
+                 const std::function<void(const std::string&)>& onPublished,
+                 const std::function<bool(const std::string&)>& replacesInput = {});
     // Makes every name published so far durable.
     void settle(ErrorReporter& reporter);
 

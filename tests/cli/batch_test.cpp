@@ -27,6 +27,21 @@ std::size_t Lines(const std::string& text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
+TEST(BatchTest, AResultNeverTakesANameGivenAsAnInputEvenWhereNoFileIsYet) {
+    // An editor may save z.htm while a.txt converts: z.txt's result must not
+    // replace it, so the name alone keeps it, whatever stands there.
+    TempFolder folder;
+    const auto a = folder.write("a.txt", "a\n");
+    const auto z = folder.write("z.txt", "z\n");
+    const auto page = folder.file("z.htm");
+    const auto run = Convert({"--beside-input", a, page, z});
+    EXPECT_EQ(run.status, kExitSomeFailed);
+    EXPECT_TRUE(Mentions(run.err, z + ": skipped, its output " + page + " would replace " + page))
+        << run.err;
+    EXPECT_FALSE(std::filesystem::exists(page)) << "no result under the input's name";
+    EXPECT_TRUE(std::filesystem::exists(folder.file("a.htm")));
+}
+
 TEST(BatchTest, NoResultReplacesAnInputOfTheSameRunInAnyOrder) {
     for (const bool pageFirst : {true, false}) {
         TempFolder folder;
