@@ -39,6 +39,9 @@ void AddFolderFiles(const std::string& folder, const CommandLine& line, Diagnost
     FolderWalk walk(WalkServices{fs, diagnostics, [] {},
                                  [&diagnostics](const std::string& left, const std::string& why) {
                                      diagnostics.fail(left, why + ", not walked");
+                                 },
+                                 [&diagnostics](const std::string& link, const std::string& why) {
+                                     diagnostics.note(link, why);
                                  }});
     GuardedRoutine routine(diagnostics, location::kFolderWalk);
     walk.walkFiles(

@@ -31,10 +31,23 @@ bool FolderWalk::firstVisit(const std::string& folder) {
     return !id || seen_.insert(*id).second;
 }
 
+void FolderWalk::bound(const std::string& folder) {
+    // Up by "..", to the root, whose ".." is itself.
+    std::string up = folder;
+    for (int level = 0; level < 4096; ++level) {
+        const auto id = services_.fs.identity(up);
+        if (!id || !bounds_.insert(*id).second) {
+            return;
+        }
+        up += std::string("..") + Separator();
+    }
+}
+
 void FolderWalk::GetSubDirectories2016(std::vector<std::string>& folders, bool recurse) {
     for (const auto& folder : folders) {
         // Given folders count as seen, so no link below leads back into them.
         firstVisit(folder);
+        bound(folder);
     }
     GuardedRoutine routine(services_.reporter, location::kFolderWalk);
     // One level after the other, without recursion, so that a tree of any
@@ -93,7 +106,12 @@ void FolderWalk::listSubFolders(const std::string& folder, std::vector<std::stri
                 leaveOut(folder + name, "Its name holds characters that cannot be used");
             } else if (name != "." && name != "..") {
                 auto sub = folder + name + Separator();
-                if (firstVisit(sub)) {
+                const auto id = services_.fs.identity(sub);
+                if (id && bounds_.contains(*id)) {
+                    if (services_.onLinkNotEntered) {
+                        services_.onLinkNotEntered(sub, std::string(kLinkLeadsBack));
+                    }
+                } else if (!id || seen_.insert(*id).second) {
                     found.push_back(std::move(sub));
                 }
             }

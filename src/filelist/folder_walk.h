@@ -20,11 +20,19 @@ struct WalkServices {
     // Told of each folder the walk leaves out because it cannot be listed or
     // its path is too long, with the reason; the walk itself stays silent.
     std::function<void(const std::string& folder, const std::string& why)> onFolderLeftOut = {};
+    // Told of each linked folder not entered because it leads back to a
+    // given folder or above it; not a failure.
+    std::function<void(const std::string& folder, const std::string& why)> onLinkNotEntered = {};
 };
+
+inline constexpr std::string_view kLinkLeadsBack =
+    "links back to the chosen folder or above it, not entered";
 
 // One walk of a folder tree, level by level. A folder is entered at most
 // once per walk, however many links lead to it, so links cannot make it
-// loop or list a folder's files twice.
+// loop or list a folder's files twice; and a link that leads to a given
+// folder or to one of its ancestors is not entered, so the walk never leaves
+// the folders it was given.
 class FolderWalk {
   public:
     explicit FolderWalk(const WalkServices& services) : services_(services) {}
@@ -51,10 +59,14 @@ class FolderWalk {
                         std::vector<std::string>& folders);
     // Records the folder as seen; false when this walk has seen it already.
     bool firstVisit(const std::string& folder);
+    // Marks a given folder and its ancestors as the walk's bounds.
+    void bound(const std::string& folder);
     void leaveOut(const std::string& folder, const std::string& why) const;
 
     WalkServices services_;
     std::set<platform::FileIdentity> seen_;
+    // The given folders and every folder above them.
+    std::set<platform::FileIdentity> bounds_;
 };
 
 }  // namespace tessaline

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "cli/run_convert.h"
+#include "filelist/folder_walk.h"
 #include "platform/temporary_files.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
@@ -233,6 +234,21 @@ TEST(PosixBatchTest, AResultPlantedByAnotherUserGivesTheResultNothing) {
         }
     }
     std::ofstream(protection) << before;
+}
+
+TEST(PosixBatchTest, AFolderWalkNeverLeavesTheChosenFolderThroughALink) {
+    TempFolder folder;
+    folder.write("pick/p.txt", "p\n");
+    folder.write("other/o.txt", "o\n");
+    folder.write("top.txt", "t\n");
+    std::filesystem::create_directory_symlink("..", folder.file("pick/up"));
+    const auto run = Convert({"--ext", "txt", "--beside-input", folder.file("pick")});
+    EXPECT_EQ(run.status, kExitAllConverted) << "a note, not a failure: " << run.err;
+    EXPECT_TRUE(Mentions(run.err, folder.file("pick/up") + "/: " + std::string(kLinkLeadsBack)))
+        << run.err;
+    EXPECT_TRUE(std::filesystem::exists(folder.file("pick/p.htm")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("other/o.htm")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("top.htm")));
 }
 
 TEST(PosixBatchTest, AFileSizeLimitFailsOneFileAndTheRunGoesOn) {

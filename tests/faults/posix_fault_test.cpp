@@ -169,5 +169,15 @@ TEST(FaultMemoryTest, OneHugeLineCostsAboutItsOwnSize) {
         << "the whole line was written";
 }
 
+TEST_F(FaultTableTest, ADroppedFolderWithALinkUpListsOnlyItsOwnTree) {
+    folder.write("pick/p.txt", "p\n");
+    folder.write("other/o.txt", "o\n");
+    folder.write("top.txt", "t\n");
+    std::filesystem::create_directory_symlink("..", folder.file("pick/up"));
+    form.drop({folder.file("pick")});
+    EXPECT_EQ(form.rows().texts(), std::vector<std::string>{folder.file("pick/p.txt")});
+    EXPECT_TRUE(ui.messages.empty()) << "nothing to tell";
+}
+
 }  // namespace
 }  // namespace tessaline

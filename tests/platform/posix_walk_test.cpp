@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,6 +36,38 @@ TEST_F(FolderWalkTest, LinksCannotLoopOrDoubleRows) {
     ASSERT_EQ(::mkfifo(folder.file("a/pipe.txt").c_str(), 0600), 0);
     // The folder a/b is walked once, under the first path found to it.
     EXPECT_EQ(walk(), (std::vector<std::string>{"/link.txt", "/a/f.txt", "/twin/g.txt"}));
+}
+
+TEST_F(FolderWalkTest, ALinkBackToTheChosenFolderOrAboveIsNotEntered) {
+    file("outside.txt");
+    file("sibling/s.txt");
+    file("pick/p.txt");
+    file("pick/deep/d.txt");
+    std::filesystem::create_directory_symlink("..", folder.file("pick/up"));
+    std::filesystem::create_directory_symlink("../..", folder.file("pick/deep/upper"));
+    std::filesystem::create_directory_symlink(folder.file("pick"), folder.file("pick/deep/self"));
+    std::filesystem::create_directory_symlink(folder.file("sibling"), folder.file("pick/aside"));
+    std::vector<std::string> notEntered;
+    FolderWalk walk(WalkServices{fs,
+                                 reporter,
+                                 [] {},
+                                 {},
+                                 [&](const std::string& link, const std::string& why) {
+                                     EXPECT_EQ(why, kLinkLeadsBack);
+                                     notEntered.push_back(link.substr(root().size()));
+                                 }});
+    GuardedRoutine routine(reporter, location::kAddAllFilesInFolder);
+    std::vector<std::string> rows;
+    walk.walkFiles(
+        folder.file("pick"), "*.*",
+        [&](std::string row) { rows.push_back(row.substr(folder.file("pick").size())); }, routine,
+        118);
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (std::vector<std::string>{"/aside/s.txt", "/deep/d.txt", "/p.txt"}))
+        << "other linked folders are still followed";
+    std::sort(notEntered.begin(), notEntered.end());
+    EXPECT_EQ(notEntered,
+              (std::vector<std::string>{"/pick/deep/self/", "/pick/deep/upper/", "/pick/up/"}));
 }
 
 TEST_F(FolderWalkTest, WritableDotFilesCountAsHiddenAndArchive) {
