@@ -1,43 +1,18 @@
 #include "desktop/qt_settings_store.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QIODevice>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QStandardPaths>
-#include <cerrno>
 #include <system_error>
 
 #include "desktop/qt_text.h"
-#include "desktop/settings_text.h"
 
 namespace tessaline::desktop {
 
 namespace {
-
-bool ReadText(QIODevice& device, QSettings::SettingsMap& map) {
-    const auto bytes = device.readAll();
-    for (const auto& [key, value] : ParseSettingsText(
-             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-        map.insert(ToQt(key), ToQt(value));
-    }
-    return true;
-}
-
-bool WriteText(QIODevice& device, const QSettings::SettingsMap& map) {
-    SettingsValues values;
-    for (auto it = map.begin(); it != map.end(); ++it) {
-        values.emplace(FromQt(it.key()), FromQt(it.value().toString()));
-    }
-    const auto text = RenderSettingsText(values);
-    return device.write(text.data(), static_cast<qint64>(text.size())) ==
-           static_cast<qint64>(text.size());
-}
-
-// The same ".conf" file earlier versions kept, read and written by our own rules.
-QSettings::Format TextFormat() {
-    static const auto format =
-        QSettings::registerFormat(QStringLiteral("conf"), ReadText, WriteText);
-    return format;
-}
 
 std::string Reason(std::errc code) {
     return std::make_error_code(code).message();
@@ -50,57 +25,74 @@ QtSettingsStore::QtSettingsStore()
                       QChar(u'/') + ToQt(kSettingsApplication) + QChar(u'/') +
                       ToQt(kSettingsSection) + QStringLiteral(".conf")) {}
 
-QtSettingsStore::QtSettingsStore(const QString& file) {
-    // Looked at before QSettings reads it, which it does at once: reading a
-    // pipe would block for ever.
+QtSettingsStore::QtSettingsStore(const QString& file) : file_(file) {
+    // Looked at before it is read: reading a pipe would block for ever.
     const QFileInfo info(file);
     if (info.exists() && !info.isFile()) {
+        usable_ = false;
         failure_ = SettingsFailure{FromQt(file), info.isDir() ? Reason(std::errc::is_a_directory)
                                                               : std::string("Not a regular file")};
         return;
     }
-    settings_ = std::make_unique<QSettings>(file, TextFormat());
-    noteStatus();
-}
-
-void QtSettingsStore::noteStatus() const {
-    if (failure_ || settings_->status() == QSettings::NoError) {
+    if (info.exists() && info.size() > kLargestFile) {
+        usable_ = false;
+        failure_ = SettingsFailure{
+            FromQt(file),
+            "it is larger than 1 MiB, so it was left as it is and the defaults are used"};
         return;
     }
-    std::string reason = settings_->status() == QSettings::FormatError
-                             ? "The file cannot be read as settings"
-                             : Reason(std::errc::permission_denied);
-    failure_ = SettingsFailure{FromQt(settings_->fileName()), reason};
+    if (const auto text = currentText()) {
+        values_ = ParseSettingsText(*text);
+    }
+}
+
+std::optional<std::string> QtSettingsStore::currentText() {
+    QFile in(file_);
+    if (!in.exists()) {
+        return std::string();
+    }
+    if (!in.open(QIODevice::ReadOnly)) {
+        failure_ = SettingsFailure{FromQt(file_), Reason(std::errc::permission_denied)};
+        return std::nullopt;
+    }
+    const auto bytes = in.read(kLargestFile + 1);
+    if (bytes.size() > kLargestFile) {
+        return std::nullopt;  // grown meanwhile: left as it is
+    }
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 std::string QtSettingsStore::read(std::string_view key, std::string_view fallback) const {
-    if (!settings_) {
-        return std::string(fallback);
-    }
-    const auto name = ToQt(key);
-    const bool present = settings_->contains(name);
-    noteStatus();
-    if (!present) {
-        return std::string(fallback);
-    }
-    return FromQt(settings_->value(name).toString());
+    const auto it = values_.find(key);
+    return it == values_.end() ? std::string(fallback) : it->second;
 }
 
 void QtSettingsStore::write(std::string_view key, std::string_view text) {
-    if (!settings_) {
+    if (!usable_) {
         return;
     }
-    settings_->setValue(ToQt(key), ToQt(text));
-    // Written at once, so that nothing is lost whenever the program ends.
-    settings_->sync();
-    noteStatus();
-}
-
-void QtSettingsStore::sync() {
-    if (settings_) {
-        settings_->sync();
-        noteStatus();
+    if (const auto it = values_.find(key); it != values_.end() && it->second == text) {
+        return;  // nothing changes, so the file is not touched
     }
+    values_.insert_or_assign(std::string(key), std::string(text));
+    QDir().mkpath(QFileInfo(file_).absolutePath());
+    // Another running copy may have written since: its lines are kept too.
+    QLockFile lock(file_ + QStringLiteral(".lock"));
+    lock.tryLock(5000);
+    const auto current = currentText();
+    if (!current) {
+        return;
+    }
+    const auto updated = UpdateSettingsText(*current, key, text);
+    QSaveFile out(file_);
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(updated.data(), static_cast<qint64>(updated.size())) !=
+            static_cast<qint64>(updated.size()) ||
+        !out.commit()) {
+        failure_ = SettingsFailure{FromQt(file_), Reason(std::errc::permission_denied)};
+        return;
+    }
+    values_ = ParseSettingsText(updated);
 }
 
 }  // namespace tessaline::desktop

@@ -212,4 +212,80 @@ std::string RenderSettingsText(const SettingsValues& values) {
     return text;
 }
 
+std::string UpdateSettingsText(std::string_view text, std::string_view key,
+                               std::string_view value) {
+    // Built by appending: GCC 12 warns wrongly about chains of "+" here.
+    std::string line = EncodeKey(key);
+    line += '=';
+    line += EncodeValue(value);
+    line += '\n';
+    std::string header = "[";
+    header += kGeneral;
+    header += "]\n";
+    // Where the key's line stands in the general part (before any section,
+    // or under [General]), and where that part ends.
+    std::size_t keyBegin = std::string_view::npos;
+    std::size_t keyEnd = 0;
+    std::size_t generalEnd = std::string_view::npos;
+    bool general = true;
+    bool sawGeneralHeader = false;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto next = text.find('\n', pos);
+        const auto lineEnd = next == std::string_view::npos ? text.size() : next;
+        const auto end = next == std::string_view::npos ? text.size() : next + 1;
+        auto trimmed = Trim(text.substr(pos, lineEnd - pos));
+        if (!trimmed.empty() && trimmed.back() == '\r') {
+            trimmed = Trim(trimmed.substr(0, trimmed.size() - 1));
+        }
+        if (!trimmed.empty() && trimmed.front() == '[' && trimmed.back() == ']') {
+            const bool isGeneral = DecodeKey(trimmed.substr(1, trimmed.size() - 2)) == kGeneral;
+            if (general && !isGeneral && generalEnd == std::string_view::npos) {
+                generalEnd = pos;
+            }
+            general = isGeneral;
+            sawGeneralHeader = sawGeneralHeader || isGeneral;
+            if (isGeneral) {
+                generalEnd = std::string_view::npos;
+            }
+        } else if (general && !trimmed.empty() && trimmed.front() != ';' &&
+                   trimmed.front() != '#') {
+            const auto equals = trimmed.find('=');
+            if (equals != std::string_view::npos &&
+                DecodeKey(Trim(trimmed.substr(0, equals))) == key) {
+                keyBegin = pos;
+                keyEnd = end;
+            }
+        }
+        pos = end;
+    }
+    std::string out(text);
+    if (keyBegin != std::string_view::npos) {
+        if (text[keyEnd - 1] != '\n') {
+            line.pop_back();  // the last line had no line break: nor has it now
+        }
+        out.replace(keyBegin, keyEnd - keyBegin, line);
+        return out;
+    }
+    if (out.empty()) {
+        header += line;
+        return header;
+    }
+    if (generalEnd == std::string_view::npos) {
+        // The general part runs to the end of the file.
+        if (out.back() != '\n') {
+            out += '\n';
+        }
+        out += line;
+        return out;
+    }
+    if (!sawGeneralHeader && generalEnd == 0) {
+        header += line;
+        out.insert(0, header);
+        return out;
+    }
+    out.insert(generalEnd, line);
+    return out;
+}
+
 }  // namespace tessaline::desktop

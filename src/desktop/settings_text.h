@@ -17,4 +17,10 @@ using SettingsValues = std::map<std::string, std::string, std::less<>>;
 SettingsValues ParseSettingsText(std::string_view text);
 std::string RenderSettingsText(const SettingsValues& values);
 
+// The file's text with one key set: its line in the general part (before any
+// section, or under [General]) rewritten, or a line added at that part's
+// end. Every other line (comments, blank lines, other sections, keys of
+// others) keeps its place and its bytes.
+std::string UpdateSettingsText(std::string_view text, std::string_view key, std::string_view value);
+
 }  // namespace tessaline::desktop

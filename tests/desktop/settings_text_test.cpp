@@ -88,5 +88,30 @@ TEST(SettingsTextTest, ValuesAsAPersonTypesThemOrEarlierVersionsWroteThem) {
     EXPECT_EQ(sections, (SettingsValues{{"a", "1"}, {"Other/b", "2"}, {"c", "3"}}));
 }
 
+TEST(SettingsTextTest, SettingOneKeyKeepsEveryOtherLineAsItWas) {
+    struct Case {
+        std::string before;
+        std::string key;
+        std::string value;
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        {"", "Text3", "|", "[General]\nText3=|\n"},
+        {"[General]\nText3=,\n", "Text3", "|", "[General]\nText3=|\n"},
+        {"; mine\n[General]\n\nText3=,\n# end", "Text3", ";",
+         "; mine\n[General]\n\nText3=\";\"\n# end"},
+        {"[General]\nA=1\n[Mine]\nnote=milk\n", "Output Folder", "/x/",
+         "[General]\nA=1\nOutput%20Folder=/x/\n[Mine]\nnote=milk\n"},
+        {"[Mine]\nnote=milk\n", "Text3", "|", "[General]\nText3=|\n[Mine]\nnote=milk\n"},
+        {"[General]\nText3=,", "Text3", "|", "[General]\nText3=|"},
+        {"[Mine]\nText3=,\n", "Text3", "|", "[General]\nText3=|\n[Mine]\nText3=,\n"},
+    };
+    for (const auto& c : cases) {
+        const auto after = UpdateSettingsText(c.before, c.key, c.value);
+        EXPECT_EQ(after, c.after) << c.before;
+        EXPECT_EQ(ParseSettingsText(after).at(c.key), c.value) << c.before;
+    }
+}
+
 }  // namespace
 }  // namespace tessaline::desktop

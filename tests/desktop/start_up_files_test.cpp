@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QSettings>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "desktop/window_fixture.h"
+#include "form/menu_layout.h"
 
 namespace tessaline::desktop {
 namespace {
@@ -65,6 +67,41 @@ TEST_F(StartUpFilesTest, HandEditedSettingsAreReadAsTypedAndKept) {
     QtSettingsStore reopened(QString::fromStdString(home.file("settings.ini")));
     EXPECT_EQ(reopened.read("Text3", ""), "a,b") << "start-up writes back what it read";
     EXPECT_EQ(reopened.read("Output Folder", ""), "/tmp/a,b/");
+}
+
+TEST_F(StartUpFilesTest, LinesOfTheUsersOwnKeepTheirPlaceAndAStartWritesNothing) {
+    // Every key start-up stores is there already, so a start changes no value.
+    const std::string hand =
+        "; my notes\n[General]\n# the separator I like\nText3=;\n\n"
+        "Snapshot=x\nFont%20Style=Arial\nFont%20Size=3\n"
+        "Output%20Folder=/tmp/\nMy%20Key=mine\n[Mine]\nnote=milk\n";
+    const auto path = home.write("settings.ini", hand);
+    auto window = startFromProgramFolder();
+    EXPECT_EQ(window->form().options().separator, ";");
+    EXPECT_EQ(test::ReadBytes(path), hand) << "a start changes no value, so writes nothing";
+    window->form().optionHandlers().changeSeparator("|");
+    EXPECT_EQ(test::ReadBytes(path),
+              "; my notes\n[General]\n# the separator I like\nText3=|\n\n"
+              "Snapshot=x\nFont%20Style=Arial\nFont%20Size=3\n"
+              "Output%20Folder=/tmp/\nMy%20Key=mine\n[Mine]\nnote=milk\n");
+    window->form().perform(MenuAction::HeaderRow);
+    EXPECT_NE(test::ReadBytes(path).find("My%20Key=mine\nHeader%20Row=True\n[Mine]\nnote=milk\n"),
+              std::string::npos)
+        << test::ReadBytes(path);
+}
+
+TEST_F(StartUpFilesTest, ASettingsFileOverOneMebibyteIsLeftAsItIsAndSaidSo) {
+    const std::string huge = "[General]\nText3=;\n; " + std::string(1 << 20, 'x') + "\n";
+    const auto path = home.write("settings.ini", huge);
+    auto window = startFromProgramFolder();
+    EXPECT_EQ(window->form().options().separator, ",") << "the defaults are used";
+    window->form().optionHandlers().changeSeparator("|");
+    EXPECT_EQ(test::ReadBytes(path), huge) << "left as it is";
+    const auto told = std::count_if(ui->shown.begin(), ui->shown.end(), [](const auto& shown) {
+        return shown.text.find("larger than 1 MiB") != std::string::npos &&
+               shown.text.find("will not be remembered") != std::string::npos;
+    });
+    EXPECT_EQ(told, 1) << "said once";
 }
 
 TEST_F(StartUpFilesTest, SettingsThatCannotBeKeptAreSaidOnceAndTheWindowStillOpens) {
