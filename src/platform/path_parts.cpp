@@ -75,4 +75,15 @@ std::optional<unsigned long> TemporaryNameOwner(std::string_view name, char lead
     return Number(numbers.substr(0, dash));
 }
 
+bool IsTemporaryName(std::string_view name, char lead) {
+    if (!TemporaryNameOwner(name, lead)) {
+        return false;
+    }
+    // A result's name ends in ".htm"; a long one is cut to the longest name,
+    // give or take the bytes of one UTF-8 character.
+    constexpr std::string_view kResultEnd = ".htm";
+    const auto target = name.substr(1, name.rfind(kMark) - 1);
+    return target.ends_with(kResultEnd) || name.size() + 3 >= kLongestName;
+}
+
 }  // namespace tessaline::platform

@@ -31,4 +31,10 @@ std::string TemporaryNameBeside(const std::string& target, char lead, unsigned l
 // The process that made a temporary name of that form; nothing for any other name.
 std::optional<unsigned long> TemporaryNameOwner(std::string_view name, char lead);
 
+// Whether name is exactly one that TemporaryNameBeside makes for a result:
+// lead, a name ending in ".htm" (or one cut short to fit kLongestName), the
+// process and the counter. A file of the user's that merely looks alike is
+// not one.
+bool IsTemporaryName(std::string_view name, char lead);
+
 }  // namespace tessaline::platform

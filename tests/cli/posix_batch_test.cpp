@@ -22,6 +22,7 @@
 
 #include "cli/run_convert.h"
 #include "filelist/folder_walk.h"
+#include "platform/posix/stale_temporaries.h"
 #include "platform/temporary_files.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
@@ -139,24 +140,27 @@ TEST(PosixBatchTest, ANameHoldingControlCharactersConvertsAndIsShownEscaped) {
     EXPECT_TRUE(Mentions(run.err, folder.file("two\\nlines\\x1B[31m.htm") + ": ")) << run.err;
 }
 
-TEST(PosixBatchTest, TemporaryFilesOfEndedProcessesAreCleared) {
+TEST(PosixBatchTest, OnlyTemporaryFilesNoWriterHoldsAreCleared) {
     TempFolder folder;
     const auto input = folder.write("a.txt", "x\n");
-    const pid_t ended = ::fork();
-    if (ended == 0) {
-        ::_exit(0);
-    }
-    WaitFor(ended);
-    const auto stale = ".a.htm.tessaline-" + std::to_string(ended) + "-0.tmp";
-    const auto living = ".b.htm.tessaline-1-0.tmp";  // pid 1 never ends
+    // Whatever process number it carries (another namespace's, a reused
+    // one), a temporary is a writer's while the writer holds its lock.
+    const auto stale = ".a.htm.tessaline-1-0.tmp";
+    const auto held = ".b.htm.tessaline-999999-0.tmp";
+    const auto usersOwn = ".draft.tessaline-99999-1.tmp";  // looks alike, is no result's
     const auto lookalike = ".c.htm.tessaline-x-0.tmp";
-    for (const auto& name : {stale, std::string(living), std::string(lookalike)}) {
-        folder.write("out/" + name, "left behind");
+    for (const auto* name : {stale, held, usersOwn, lookalike}) {
+        folder.write(std::string("out/") + name, "left behind");
     }
+    // A writer still at work: another open of the file, locked.
+    const int writer = ::open(folder.file(std::string("out/") + held).c_str(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    ASSERT_TRUE(platform::LockForLife(writer));
     const auto run = Convert({"--output-dir", folder.file("out"), input});
+    ::close(writer);
     ASSERT_EQ(run.status, kExitAllConverted) << run.err;
     EXPECT_EQ(folder.entries("out"),
-              (std::vector<std::string>{std::string(living), std::string(lookalike), "a.htm"}));
+              (std::vector<std::string>{held, lookalike, usersOwn, "a.htm"}));
 }
 
 TEST(PosixBatchTest, EndingSignalsRemoveNamedTemporaryFiles) {

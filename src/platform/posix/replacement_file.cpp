@@ -160,11 +160,14 @@ std::string PosixReplacementFile::takeTemporaryName(Make&& make) {
 void PosixReplacementFile::openNamed() {
     tempName_ = takeTemporaryName([this](const std::string& name) {
         fd_.reset(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        return fd_.get() >= 0;
+        // Held while the file lives: a clean-up by another run leaves it be.
+        return fd_.get() >= 0 && (LockForLife(fd_.get()) || true);
     });
 }
 
 void PosixReplacementFile::linkUnnamed() {
+    // Locked before it has a name, so that no clean-up sees it unheld.
+    LockForLife(fd_.get());
     const auto procPath = ProcPath(fd_.get());
     tempName_ = takeTemporaryName([&procPath](const std::string& name) {
         return ::linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;

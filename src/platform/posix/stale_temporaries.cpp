@@ -1,22 +1,33 @@
 #include "platform/posix/stale_temporaries.h"
 
-#include <signal.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/path_parts.h"
 #include "platform/posix/directory_listing.h"
+#include "platform/posix/unique_fd.h"
 #include "platform/temporary_files.h"
 
 namespace tessaline::platform {
 
 namespace {
 
-bool ProcessIsGone(unsigned long process) {
-    return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
+// Takes the lock its writer holds for the file's whole life: only the
+// temporary of a writer that has ended can be had.
+bool Abandoned(const std::string& path) {
+    const UniqueFd fd(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    return fd.get() >= 0 && LockForLife(fd.get());
 }
 
 }  // namespace
+
+bool LockForLife(int fd) {
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
 
 void RemoveStaleTemporaries(const std::string& folder) {
     if (!FirstLookInFolder(folder)) {
@@ -25,14 +36,12 @@ void RemoveStaleTemporaries(const std::string& folder) {
     try {
         DirectoryListing listing(folder);
         for (const auto& entry : listing.entries()) {
-            const auto owner = TemporaryNameOwner(entry.name, '.');
-            if (!entry.regular || !owner || *owner == static_cast<unsigned long>(::getpid()) ||
-                !ProcessIsGone(*owner)) {
+            if (!entry.regular || !IsTemporaryName(entry.name, '.')) {
                 continue;
             }
             const auto path = folder + entry.name;
             struct stat st {};
-            if (::lstat(path.c_str(), &st) == 0 && st.st_uid == ::getuid()) {
+            if (::lstat(path.c_str(), &st) == 0 && st.st_uid == ::getuid() && Abandoned(path)) {
                 ::unlink(path.c_str());
             }
         }

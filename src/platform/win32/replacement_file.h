@@ -49,6 +49,8 @@ class Win32ReplacementFile final : public ReplacementFile {
         if (!handle_.valid()) {
             ThrowLastError(ContainingFolder(target));
         }
+        // Held while the file lives: a clean-up by another run leaves it be.
+        LockForLife(handle_.get());
     }
 
     ~Win32ReplacementFile() override {

@@ -8,19 +8,11 @@
 
 namespace tessaline::platform {
 
-namespace {
-
-bool ProcessIsGone(unsigned long process) {
-    const HANDLE handle = ::OpenProcess(SYNCHRONIZE, FALSE, process);
-    if (handle == nullptr) {
-        return ::GetLastError() == ERROR_INVALID_PARAMETER;
-    }
-    const bool ended = ::WaitForSingleObject(handle, 0) == WAIT_OBJECT_0;
-    ::CloseHandle(handle);
-    return ended;
+bool LockForLife(HANDLE file) {
+    OVERLAPPED from{};
+    return ::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
+                        MAXDWORD, &from) != 0;
 }
-
-}  // namespace
 
 void RemoveStaleTemporaries(const std::string& folder) {
     if (!FirstLookInFolder(folder)) {
@@ -32,10 +24,18 @@ void RemoveStaleTemporaries(const std::string& folder) {
         return;
     }
     do {
-        const auto owner = TemporaryNameOwner(data.cFileName, '~');
-        if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && owner &&
-            *owner != ::GetCurrentProcessId() && ProcessIsGone(*owner)) {
-            ::DeleteFileA((folder + data.cFileName).c_str());
+        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+            !IsTemporaryName(data.cFileName, '~')) {
+            continue;
+        }
+        // Only one no writer holds any more: its lock can be taken.
+        const auto path = folder + data.cFileName;
+        UniqueHandle file(::CreateFileA(path.c_str(), GENERIC_WRITE | DELETE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (file.valid() && LockForLife(file.get())) {
+            file.reset();
+            ::DeleteFileA(path.c_str());
         }
     } while (find.next(data));
 }
