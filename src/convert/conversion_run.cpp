@@ -60,7 +60,9 @@ void ConversionRun::published(const std::string& output) {
         return;
     }
     if (const auto after = fs_.identity(output)) {
-        results_.insert_or_assign(*after, it->second);
+        auto written = it->second;
+        written.stamp = fs_.changeStamp(output);
+        results_.insert_or_assign(*after, written);
     }
 }
 
@@ -76,6 +78,9 @@ ConversionResult ConversionRun::convert(const std::string& input, const Conversi
     // One look at each file answers the same-file rule and the run's rules.
     const auto inputId = fs_.identity(input);
     const auto before = fs_.identity(result.output);
+    // Only looked at when a result of this run may stand there.
+    const auto stampBefore = before && results_.contains(*before) ? fs_.changeStamp(result.output)
+                                                                  : std::optional<std::int64_t>();
     if (inputId && before && *inputId == *before) {
         result.outcome = ConversionOutcome::SkippedOwnInput;
         return result;
@@ -110,7 +115,8 @@ ConversionResult ConversionRun::convert(const std::string& input, const Conversi
     result.outcome = ConversionOutcome::Converted;
     if (before) {
         if (const auto earlier = results_.find(*before); earlier != results_.end()) {
-            if (!(inputId && earlier->second.inputId == inputId)) {
+            const bool stillOurs = earlier->second.stamp == stampBefore;
+            if (stillOurs && !(inputId && earlier->second.inputId == inputId)) {
                 result.earlierInput = earlier->second.input;
             }
             results_.erase(earlier);

@@ -75,6 +75,9 @@ class ConversionRun final : private ResultPublisher {
     struct Written {
         std::string input;
         std::optional<platform::FileIdentity> inputId;
+        // The result's change stamp once published: another file given the
+        // same identity later (another program's) is not this run's result.
+        std::optional<std::int64_t> stamp{};
     };
 
     void take(std::unique_ptr<platform::ReplacementFile> file, const std::string& output) override;

@@ -112,6 +112,13 @@ class FileSystem {
     // What stays the same however the folder is reached (links, junctions);
     // empty when it cannot be read.
     virtual std::optional<FileIdentity> identity(const std::string& path) = 0;
+    // When the file's entry last changed (written, linked, renamed), to tell
+    // a file from a later one that was given its identity again; empty
+    // where the system does not say.
+    virtual std::optional<std::int64_t> changeStamp(const std::string& path) {
+        (void)path;
+        return std::nullopt;
+    }
 };
 
 // The file system of the machine the program runs on.

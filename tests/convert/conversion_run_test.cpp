@@ -73,5 +73,39 @@ TEST(ConversionRunTest, AnInputMovedUnderTheResultsNameJustBeforeItsCommitIsKept
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a.htm", "a.txt"})) << "no temporary";
 }
 
+// Every look at a file's change sees a new stamp, as when another program
+// has put a new file under the name, and the system gave it the old identity.
+class RestampingFileSystem final : public test::FaultyFileSystem {
+  public:
+    std::optional<std::int64_t> changeStamp(const std::string&) override { return ++stamp; }
+    std::int64_t stamp = 0;
+};
+
+TEST(ConversionRunTest, AnEarlierResultIsNamedOnlyWhileItIsStillThisRunsFile) {
+    for (const bool restamped : {false, true}) {
+        test::TempFolder folder;
+        const auto a = folder.write("a/data.txt", "a\n");
+        const auto b = folder.write("b/data.txt", "b\n");
+        std::filesystem::create_directory(folder.file("out"));
+        RestampingFileSystem restamping;
+        test::FaultyFileSystem plain;
+        platform::FileSystem& fs = restamped ? static_cast<platform::FileSystem&>(restamping)
+                                             : static_cast<platform::FileSystem&>(plain);
+        test::RecordingProgress progress;
+        test::RecordingReporter reporter;
+        const ConversionOptions font;
+        const std::string separator = ",";
+        const std::string out = folder.file("out") + test::Native("/");
+        const ConversionTarget target{SaveLocation::OutputFolder, out, RenderMode::Table,
+                                      separator};
+        ConversionRun run({a, b}, fs);
+        run.convert(a, target, WriterServices{font, progress, reporter, fs});
+        const auto second = run.convert(b, target, WriterServices{font, progress, reporter, fs});
+        run.finish();
+        EXPECT_EQ(second.earlierInput, restamped ? "" : a)
+            << (restamped ? "another file got the identity" : "this run's own result");
+    }
+}
+
 }  // namespace
 }  // namespace tessaline
