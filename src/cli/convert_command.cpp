@@ -36,13 +36,16 @@ void AddFolderFiles(const std::string& folder, const CommandLine& line, Diagnost
                     platform::FileSystem& fs, std::vector<std::string>& files) {
     diagnostics.setFile(folder);
     const auto before = files.size();
-    FolderWalk walk(WalkServices{fs, diagnostics, [] {},
-                                 [&diagnostics](const std::string& left, const std::string& why) {
-                                     diagnostics.fail(left, why + ", not walked");
-                                 },
-                                 [&diagnostics](const std::string& link, const std::string& why) {
-                                     diagnostics.note(link, why);
-                                 }});
+    FolderWalk walk(WalkServices{
+        fs, diagnostics, [] {},
+        [&diagnostics](const std::string& left, const std::string& why) {
+            // A folder left out ends with its separator.
+            const bool isFolder = !left.empty() && (left.back() == '/' || left.back() == '\\');
+            diagnostics.fail(left, isFolder ? why + ", not walked" : why + ", not converted");
+        },
+        [&diagnostics](const std::string& link, const std::string& why) {
+            diagnostics.note(link, why);
+        }});
     GuardedRoutine routine(diagnostics, location::kFolderWalk);
     walk.walkFiles(
         folder, "*." + line.extension,

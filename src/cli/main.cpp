@@ -5,10 +5,73 @@
 #include "cli/convert_command.h"
 #include "platform/terminal.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <algorithm>
+
+#include "cli/diagnostics.h"
+#include "platform/native_text.h"
+
+namespace {
+
+// The arguments as Windows was given them, in UTF-16, put into the code page
+// without fitting any character into a look-alike: an argument it cannot
+// hold is reported (in UTF-8) and left out, never turned into another
+// file's name. Sets refused when any was.
+std::vector<std::string> CodePageArguments(bool& refused) {
+    int count = 0;
+    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    std::vector<std::string> args;
+    const std::vector<std::string> valued = {
+        "-o",          "--output-dir", "-s",           "--separator", "-m",        "--mode",
+        "--font-face", "--font-size",  "--font-color", "--ext",       "--encoding"};
+    for (int i = 1; i < count; ++i) {
+        bool exact = true;
+        auto arg = tessaline::platform::WideToCodePage(wide[i], exact);
+        if (!exact) {
+            const std::wstring_view shown(wide[i]);
+            const int bytes =
+                ::WideCharToMultiByte(CP_UTF8, 0, shown.data(), static_cast<int>(shown.size()),
+                                      nullptr, 0, nullptr, nullptr);
+            std::string utf8(static_cast<std::size_t>(bytes), '\0');
+            ::WideCharToMultiByte(CP_UTF8, 0, shown.data(), static_cast<int>(shown.size()),
+                                  utf8.data(), bytes, nullptr, nullptr);
+            std::cerr << "tessaline-convert: " << tessaline::cli::Printable(utf8)
+                      << ": the system's code page cannot hold this name\n";
+            refused = true;
+            // A file is left out; an option's value leaves the command unusable.
+            const bool value = !args.empty() &&
+                               std::find(valued.begin(), valued.end(), args.back()) != valued.end();
+            if (!value) {
+                continue;
+            }
+        }
+        args.push_back(std::move(arg));
+    }
+    ::LocalFree(wide);
+    return args;
+}
+
+}  // namespace
+#endif
+
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const tessaline::cli::CommandStreams streams{std::cout, std::cerr,
                                                  tessaline::platform::StandardErrorIsTerminal()};
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    bool refused = false;
+    const auto args = CodePageArguments(refused);
+    const int status = tessaline::cli::RunConvertCommand(args, streams);
+    return refused && status == tessaline::cli::kExitAllConverted ? tessaline::cli::kExitSomeFailed
+                                                                  : status;
+#else
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     return tessaline::cli::RunConvertCommand(args, streams);
+#endif
 }

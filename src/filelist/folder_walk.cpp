@@ -145,7 +145,12 @@ void FolderWalk::walkFiles(const std::string& folder, const std::string& pattern
     for (const auto& entry : folders) {
         routine.step(label, [&] {
             const auto walked = entry.substr(0, entry.size() - 1);
-            for (const auto& name : GetFilesInFolder(walked, pattern, services_.fs)) {
+            std::vector<std::string> unrepresentable;
+            const auto names = GetFilesInFolder(walked, pattern, services_.fs, &unrepresentable);
+            for (const auto& left : unrepresentable) {
+                leaveOut(left, "Its name holds characters the system's code page cannot hold");
+            }
+            for (const auto& name : names) {
                 if (auto row = WalkedFileRow(walked, name, services_.fs)) {
                     onRow(std::move(*row));
                 }

@@ -67,7 +67,8 @@ bool PassesFolderTest(const std::string& folder, platform::FileSystem& fs) {
 }
 
 std::vector<std::string> GetFilesInFolder(const std::string& folder, const std::string& pattern,
-                                          platform::FileSystem& fs) {
+                                          platform::FileSystem& fs,
+                                          std::vector<std::string>* unrepresentable) {
     const auto prefix =
         folder.empty() || folder.back() != Separator() ? folder + Separator() : folder;
     std::vector<platform::ListedFile> listed;
@@ -82,6 +83,12 @@ std::vector<std::string> GetFilesInFolder(const std::string& folder, const std::
     }
     std::vector<std::string> names;
     for (auto& file : listed) {
+        if (file.unrepresentable) {
+            if (unrepresentable != nullptr) {
+                unrepresentable->push_back(prefix + file.name);
+            }
+            continue;
+        }
         if (file.regular || FileExistsStrict(prefix + file.name, fs)) {
             names.push_back(std::move(file.name));
         }

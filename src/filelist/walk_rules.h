@@ -25,9 +25,11 @@ bool PassesFolderTest(const std::string& folder, platform::FileSystem& fs);
 
 // The names of the folder's files matching the pattern that FileExistsStrict
 // accepts, in listing order; empty when there are none or the folder is not
-// there. Throws what any other failing listing throws.
+// there. Throws what any other failing listing throws. Names the system's
+// code page cannot hold are left out, and added to unrepresentable when given.
 std::vector<std::string> GetFilesInFolder(const std::string& folder, const std::string& pattern,
-                                          platform::FileSystem& fs);
+                                          platform::FileSystem& fs,
+                                          std::vector<std::string>* unrepresentable = nullptr);
 
 // The row a file found in a walked folder becomes, or empty when it is
 // skipped: names starting with "~", files FileExistsStrict refuses, and

@@ -36,6 +36,9 @@ struct FileIdentity {
 struct ListedFile {
     std::string name;
     bool regular = false;
+    // The name holds characters the system's code page cannot (Windows): it
+    // stands here with "?" for them, never turned into another file's name.
+    bool unrepresentable = false;
 };
 
 // A regular file opened for reading bytes. Failures throw std::system_error.

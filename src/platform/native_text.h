@@ -10,6 +10,15 @@ namespace tessaline::platform {
 bool NativeTextIsUtf8() noexcept;
 // Native text in UTF-8.
 std::string NativeToUtf8(std::string_view text);
+#ifdef _WIN32
+// A name from the system's wide API in the code page, exactly: a character
+// the code page cannot hold becomes "?" and is never fitted into a
+// look-alike (a Greek Omega does not become an O). Sets exact to whether
+// every character could be held.
+std::string WideToCodePage(std::wstring_view wide, bool& exact);
+std::wstring CodePageToWide(std::string_view text);
+#endif
+
 // The charset name, for an HTML document, of single-byte text of this
 // system: the ANSI code page's on Windows, windows-1252 on Linux.
 std::string AnsiCharset();

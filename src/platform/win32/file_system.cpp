@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/file_system.h"
+#include "platform/native_text.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/read_stream.h"
 #include "platform/win32/replacement_file.h"
@@ -89,14 +90,16 @@ class Win32FileSystem final : public FileSystem {
 
     void forEachSubFolder(const std::string& folder,
                           const std::function<void(const std::string&)>& onName) override {
-        WIN32_FIND_DATAA data{};
-        FindHandle find(WithSeparator(folder) + "*", data);
+        WIN32_FIND_DATAW data{};
+        WideFindHandle find(CodePageToWide(WithSeparator(folder) + "*"), data);
         if (!find.found()) {
             ThrowListing(folder);
         }
         do {
             if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-                onName(data.cFileName);
+                // A name the code page cannot hold keeps its "?", which the walk refuses.
+                bool exact = true;
+                onName(WideToCodePage(data.cFileName, exact));
             }
         } while (find.next(data));
         if (::GetLastError() != ERROR_NO_MORE_FILES) {
@@ -107,8 +110,8 @@ class Win32FileSystem final : public FileSystem {
     std::vector<ListedFile> listFiles(const std::string& folder,
                                       const std::string& pattern) override {
         std::vector<ListedFile> files;
-        WIN32_FIND_DATAA data{};
-        FindHandle find(WithSeparator(folder) + pattern, data);
+        WIN32_FIND_DATAW data{};
+        WideFindHandle find(CodePageToWide(WithSeparator(folder) + pattern), data);
         if (!find.found()) {
             if (::GetLastError() == ERROR_FILE_NOT_FOUND) {
                 return files;  // nothing matches
@@ -117,7 +120,9 @@ class Win32FileSystem final : public FileSystem {
         }
         do {
             if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-                files.push_back({data.cFileName, false});
+                bool exact = true;
+                auto name = WideToCodePage(data.cFileName, exact);
+                files.push_back({std::move(name), false, !exact});
             }
         } while (find.next(data));
         return files;

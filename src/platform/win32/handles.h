@@ -43,6 +43,27 @@ class UniqueHandle {
     HANDLE handle_;
 };
 
+// A folder listing through the wide API: names come exactly as the file
+// system holds them, for the caller to put into the code page without ever
+// fitting a character into a look-alike.
+class WideFindHandle {
+  public:
+    WideFindHandle(const std::wstring& pattern, WIN32_FIND_DATAW& data)
+        : handle_(::FindFirstFileW(pattern.c_str(), &data)) {}
+    WideFindHandle(const WideFindHandle&) = delete;
+    WideFindHandle& operator=(const WideFindHandle&) = delete;
+    ~WideFindHandle() {
+        if (handle_ != INVALID_HANDLE_VALUE) {
+            ::FindClose(handle_);
+        }
+    }
+    bool found() const { return handle_ != INVALID_HANDLE_VALUE; }
+    bool next(WIN32_FIND_DATAW& data) { return ::FindNextFileW(handle_, &data) != 0; }
+
+  private:
+    HANDLE handle_;
+};
+
 class FindHandle {
   public:
     FindHandle(const std::string& pattern, WIN32_FIND_DATAA& data)

@@ -25,6 +25,33 @@ std::string NativeToUtf8(std::string_view text) {
     return out;
 }
 
+std::string WideToCodePage(std::wstring_view wide, bool& exact) {
+    exact = true;
+    if (wide.empty()) {
+        return {};
+    }
+    const int units = static_cast<int>(wide.size());
+    BOOL defaulted = FALSE;
+    const int bytes = ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), units,
+                                            nullptr, 0, "?", &defaulted);
+    std::string out(static_cast<std::size_t>(bytes), '\0');
+    ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), units, out.data(), bytes, "?",
+                          &defaulted);
+    exact = defaulted == FALSE;
+    return out;
+}
+
+std::wstring CodePageToWide(std::string_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int size = static_cast<int>(text.size());
+    const int units = ::MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(units), L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, text.data(), size, out.data(), units);
+    return out;
+}
+
 std::string AnsiCharset() {
     switch (const UINT page = ::GetACP()) {
         case 874:

@@ -1,0 +1,40 @@
+# Names outside the code page under Wine: the converter reads its arguments
+# in UTF-16 and refuses one the code page cannot hold, and its folder walk
+# reports such a file; neither is ever fitted into another file's name (a
+# Greek Omega into an O, which here names another file).
+#   cmake -DPROGRAM=... -DWORK=... -DEMULATOR=... -P unicode_names.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/tree ${WORK}/out)
+file(WRITE "${WORK}/tree/Ωmega.txt" "greek\n")
+file(WRITE "${WORK}/tree/Omega.txt" "latin\n")
+file(WRITE "${WORK}/tree/café.txt" "cp1252\n")
+string(REPLACE "/" "\\" tree "Z:${WORK}/tree")
+string(REPLACE "/" "\\" out "Z:${WORK}/out")
+
+function(run expected_status)
+    execute_process(COMMAND ${EMULATOR} ${PROGRAM} -o ${out} ${ARGN}
+                    RESULT_VARIABLE status ERROR_VARIABLE err)
+    if(NOT status EQUAL expected_status)
+        message(FATAL_ERROR "exit status ${status}, not ${expected_status}:\n${err}")
+    endif()
+    set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+run(1 "${tree}\\Ωmega.txt" "${tree}\\café.txt")
+if(NOT err MATCHES "Ωmega.txt: the system's code page cannot hold this name")
+    message(FATAL_ERROR "the name was not refused:\n${err}")
+endif()
+if(EXISTS ${WORK}/out/Omega.htm OR NOT EXISTS "${WORK}/out/café.htm")
+    message(FATAL_ERROR "a name was fitted into another, or café.txt was not converted")
+endif()
+
+file(REMOVE_RECURSE ${WORK}/out)
+file(MAKE_DIRECTORY ${WORK}/out)
+run(1 ${tree})
+if(NOT err MATCHES "mega.txt: Its name holds characters the system's code page cannot hold")
+    message(FATAL_ERROR "the walk did not report the name:\n${err}")
+endif()
+file(READ ${WORK}/out/Omega.htm omega)
+if(NOT omega MATCHES "latin" OR omega MATCHES "greek")
+    message(FATAL_ERROR "Omega.htm is not Omega.txt's:\n${omega}")
+endif()
