@@ -1,4 +1,4 @@
-# Names outside the code page under Wine: the converter reads its arguments
+# Names under Wine. Outside the code page: the converter reads its arguments
 # in UTF-16 and refuses one the code page cannot hold, and its folder walk
 # reports such a file; neither is ever fitted into another file's name (a
 # Greek Omega into an O, which here names another file).
@@ -37,4 +37,17 @@ endif()
 file(READ ${WORK}/out/Omega.htm omega)
 if(NOT omega MATCHES "latin" OR omega MATCHES "greek")
     message(FATAL_ERROR "Omega.htm is not Omega.txt's:\n${omega}")
+endif()
+
+# A temporary file left by an ended run (under Wine every run has the same
+# process number) is cleared by the next run into its folder: no writer
+# holds its lock any more. A look-alike that is no result's stays.
+file(WRITE "${WORK}/out/~Omega.htm.tessaline-1-0.tmp" "left behind")
+file(WRITE "${WORK}/out/~draft.tessaline-1-0.tmp" "the user's")
+run(1 ${tree})
+if(EXISTS "${WORK}/out/~Omega.htm.tessaline-1-0.tmp")
+    message(FATAL_ERROR "an abandoned temporary file was not cleared")
+endif()
+if(NOT EXISTS "${WORK}/out/~draft.tessaline-1-0.tmp")
+    message(FATAL_ERROR "a file that only looks like a temporary one was removed")
 endif()
