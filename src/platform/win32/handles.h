@@ -43,43 +43,41 @@ class UniqueHandle {
     HANDLE handle_;
 };
 
-// A folder listing through the wide API: names come exactly as the file
-// system holds them, for the caller to put into the code page without ever
-// fitting a character into a look-alike.
-class WideFindHandle {
+// A folder listing, in the code page (A) or, through the wide API (W), with
+// names exactly as the file system holds them, for the caller to put into
+// the code page without fitting a character into a look-alike.
+inline HANDLE FindFirst(const std::string& pattern, WIN32_FIND_DATAA& data) {
+    return ::FindFirstFileA(pattern.c_str(), &data);
+}
+inline HANDLE FindFirst(const std::wstring& pattern, WIN32_FIND_DATAW& data) {
+    return ::FindFirstFileW(pattern.c_str(), &data);
+}
+inline bool FindNext(HANDLE find, WIN32_FIND_DATAA& data) {
+    return ::FindNextFileA(find, &data) != 0;
+}
+inline bool FindNext(HANDLE find, WIN32_FIND_DATAW& data) {
+    return ::FindNextFileW(find, &data) != 0;
+}
+
+template <class Text, class Data>
+class BasicFindHandle {
   public:
-    WideFindHandle(const std::wstring& pattern, WIN32_FIND_DATAW& data)
-        : handle_(::FindFirstFileW(pattern.c_str(), &data)) {}
-    WideFindHandle(const WideFindHandle&) = delete;
-    WideFindHandle& operator=(const WideFindHandle&) = delete;
-    ~WideFindHandle() {
+    BasicFindHandle(const Text& pattern, Data& data) : handle_(FindFirst(pattern, data)) {}
+    BasicFindHandle(const BasicFindHandle&) = delete;
+    BasicFindHandle& operator=(const BasicFindHandle&) = delete;
+    ~BasicFindHandle() {
         if (handle_ != INVALID_HANDLE_VALUE) {
             ::FindClose(handle_);
         }
     }
     bool found() const { return handle_ != INVALID_HANDLE_VALUE; }
-    bool next(WIN32_FIND_DATAW& data) { return ::FindNextFileW(handle_, &data) != 0; }
+    bool next(Data& data) { return FindNext(handle_, data); }
 
   private:
     HANDLE handle_;
 };
 
-class FindHandle {
-  public:
-    FindHandle(const std::string& pattern, WIN32_FIND_DATAA& data)
-        : handle_(::FindFirstFileA(pattern.c_str(), &data)) {}
-    FindHandle(const FindHandle&) = delete;
-    FindHandle& operator=(const FindHandle&) = delete;
-    ~FindHandle() {
-        if (handle_ != INVALID_HANDLE_VALUE) {
-            ::FindClose(handle_);
-        }
-    }
-    bool found() const { return handle_ != INVALID_HANDLE_VALUE; }
-    bool next(WIN32_FIND_DATAA& data) { return ::FindNextFileA(handle_, &data) != 0; }
-
-  private:
-    HANDLE handle_;
-};
+using FindHandle = BasicFindHandle<std::string, WIN32_FIND_DATAA>;
+using WideFindHandle = BasicFindHandle<std::wstring, WIN32_FIND_DATAW>;
 
 }  // namespace tessaline::platform
