@@ -53,7 +53,13 @@ void Diagnostics::report(const ErrorReport& report) {
 
 void Diagnostics::line(std::string_view subject, std::string_view text) {
     progress_.clear();
-    err_ << kProgram << Printable(subject) << ": " << Printable(text) << '\n';
+    // One write a message: lines of two processes sharing the stream stay whole.
+    std::string message(kProgram);
+    message += Printable(subject);
+    message += ": ";
+    message += Printable(text);
+    message += '\n';
+    err_ << message;
 }
 
 }  // namespace tessaline::cli

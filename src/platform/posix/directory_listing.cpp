@@ -34,7 +34,7 @@ DirectoryListing::~DirectoryListing() {
     ::closedir(dir_);
 }
 
-std::vector<DirectoryListing::Entry> DirectoryListing::entries() {
+std::vector<DirectoryListing::Entry> DirectoryListing::entries(Order order) {
     std::vector<Entry> found;
     for (;;) {
         errno = 0;
@@ -51,7 +51,9 @@ std::vector<DirectoryListing::Entry> DirectoryListing::entries() {
         }
         found.push_back({std::move(name), isFolder(*entry), entry->d_type == DT_REG});
     }
-    std::sort(found.begin(), found.end());
+    if (order == Order::AsWindowsLists) {
+        std::sort(found.begin(), found.end());
+    }
     return found;
 }
 

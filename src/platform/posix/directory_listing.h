@@ -23,8 +23,12 @@ class DirectoryListing {
         bool operator<(const Entry& other) const;
     };
 
-    // Each entry but "." and "..", sorted by name as a listing on Windows comes.
-    std::vector<Entry> entries();
+    enum class Order {
+        AsWindowsLists,  // sorted by name as a listing on Windows comes
+        AsFound,         // as the system lists them, for a look that needs no order
+    };
+    // Each entry but "." and "..".
+    std::vector<Entry> entries(Order order = Order::AsWindowsLists);
 
   private:
     bool isFolder(const dirent& entry) const;

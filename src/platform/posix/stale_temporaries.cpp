@@ -35,7 +35,7 @@ void RemoveStaleTemporaries(const std::string& folder) {
     }
     try {
         DirectoryListing listing(folder);
-        for (const auto& entry : listing.entries()) {
+        for (const auto& entry : listing.entries(DirectoryListing::Order::AsFound)) {
             if (!entry.regular || !IsTemporaryName(entry.name, '.')) {
                 continue;
             }
