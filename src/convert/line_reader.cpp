@@ -6,7 +6,13 @@
 namespace tessaline {
 
 LineReader::LineReader(platform::ReadStream& input, std::size_t chunk)
-    : input_(input), chunk_(std::max<std::size_t>(chunk, 1)), buffer_(chunk_) {}
+    : input_(input), chunk_(std::max<std::size_t>(chunk, 1)) {
+    capacity_ = chunk_;
+    if (const auto size = input.sizeHint(); size && *size < capacity_) {
+        capacity_ = static_cast<std::size_t>(*size) + 1;
+    }
+    buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+}
 
 bool LineReader::atEnd() {
     while (begin_ == end_ && !eof_) {
@@ -18,7 +24,7 @@ bool LineReader::atEnd() {
 std::string_view LineReader::next() {
     std::size_t scanned = 0;
     for (;;) {
-        const char* start = buffer_.data() + begin_;
+        const char* start = buffer_.get() + begin_;
         const auto* lf =
             static_cast<const char*>(std::memchr(start + scanned, '\n', end_ - begin_ - scanned));
         if (lf != nullptr) {
@@ -44,16 +50,20 @@ std::string_view LineReader::next() {
 
 void LineReader::fill() {
     if (begin_ > 0) {
-        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
         end_ -= begin_;
         begin_ = 0;
     }
-    if (end_ == buffer_.size()) {
+    if (end_ == capacity_) {
         // One line fills the whole buffer: grow by half so a huge line costs
         // little more than its own size.
-        buffer_.resize(buffer_.size() + std::max(buffer_.size() / 2, chunk_));
+        const auto grown = capacity_ + std::max(capacity_ / 2, chunk_);
+        auto bigger = std::make_unique_for_overwrite<char[]>(grown);
+        std::memcpy(bigger.get(), buffer_.get(), end_);
+        buffer_ = std::move(bigger);
+        capacity_ = grown;
     }
-    const auto n = input_.read(std::span<char>(buffer_.data() + end_, buffer_.size() - end_));
+    const auto n = input_.read(std::span<char>(buffer_.get() + end_, capacity_ - end_));
     end_ += n;
     eof_ = (n == 0);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "platform/file_system.h"
 
@@ -15,6 +15,8 @@ class LineReader {
   public:
     static constexpr std::size_t kDefaultChunk = std::size_t{1} << 20;
 
+    // The first read takes at most chunk bytes, or the input's size and one
+    // byte more (to see its end) where the input tells it.
     explicit LineReader(platform::ReadStream& input, std::size_t chunk = kDefaultChunk);
 
     // True when no further line can be read; true at once for an empty input.
@@ -32,7 +34,9 @@ class LineReader {
 
     platform::ReadStream& input_;
     std::size_t chunk_;
-    std::vector<char> buffer_;
+    // Never zero-filled: only what was read is looked at.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool eof_ = false;

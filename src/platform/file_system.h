@@ -47,6 +47,9 @@ class ReadStream {
     virtual ~ReadStream() = default;
     // Fills part of buffer; returns 0 only at the end of the file.
     virtual std::size_t read(std::span<char> buffer) = 0;
+    // How many bytes will come at most, where known: buffers sized from it
+    // spare a small file the cost of a large one.
+    virtual std::optional<std::uint64_t> sizeHint() const { return std::nullopt; }
 };
 
 // The replacement of one file: bytes go to a temporary file in the target's

@@ -15,6 +15,7 @@ class PosixReadStream final : public ReadStream {
   public:
     explicit PosixReadStream(const std::string& path);
     std::size_t read(std::span<char> buffer) override;
+    std::optional<std::uint64_t> sizeHint() const override { return remaining_; }
 
   private:
     std::string path_;

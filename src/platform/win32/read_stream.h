@@ -40,6 +40,8 @@ class Win32ReadStream final : public ReadStream {
         }
     }
 
+    std::optional<std::uint64_t> sizeHint() const override { return remaining_; }
+
     std::size_t read(std::span<char> buffer) override {
         DWORD got = 0;
         std::uint64_t wanted = std::min<std::size_t>(buffer.size(), 1u << 30);
