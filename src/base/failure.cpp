@@ -20,34 +20,35 @@ std::string DescribeFailure(const std::exception_ptr& failure) {
     }
 }
 
-std::string TerseTextOf(const std::exception_ptr& failure) {
+namespace {
+
+// What answer makes of the failure when it is a Wanted; otherwise, otherwise.
+template <class Wanted, class Answer, class Read>
+Answer AskFailure(const std::exception_ptr& failure, Answer otherwise, Read answer) {
     try {
         std::rethrow_exception(failure);
-    } catch (const TerseFailure& e) {
-        return e.terse();
+    } catch (const Wanted& e) {
+        return answer(e);
     } catch (...) {
-        return {};
+        return otherwise;
     }
+}
+
+}  // namespace
+
+std::string TerseTextOf(const std::exception_ptr& failure) {
+    return AskFailure<TerseFailure>(failure, std::string(),
+                                    [](const TerseFailure& e) { return e.terse(); });
 }
 
 bool IsSystemFailure(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::system_error&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
+    return AskFailure<std::system_error>(failure, false,
+                                         [](const std::system_error&) { return true; });
 }
 
 std::string SubjectOf(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const FailureSubject& e) {
-        return e.subject();
-    } catch (...) {
-        return {};
-    }
+    return AskFailure<FailureSubject>(failure, std::string(),
+                                      [](const FailureSubject& e) { return e.subject(); });
 }
 
 }  // namespace tessaline

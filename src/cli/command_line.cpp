@@ -224,4 +224,16 @@ std::string UnescapeSeparator(std::string_view typed) {
     return separator;
 }
 
+bool TakesSeparateValue(std::string_view arg) {
+    if (arg.starts_with("--")) {
+        return arg.find('=') == std::string_view::npos && arg.size() > 2 &&
+               TakesValue(std::string(arg));
+    }
+    if (arg.size() == 2 && arg.front() == '-') {
+        const auto name = LongNameOf(arg[1]);
+        return !name.empty() && TakesValue(name);
+    }
+    return false;
+}
+
 }  // namespace tessaline::cli

@@ -75,6 +75,9 @@ inline constexpr std::string_view kStandardStreams = "-";
 // Throws UsageError with a one-line reason for anything it cannot take.
 CommandLine ParseCommandLine(std::span<const std::string> args);
 
+// Whether the argument after arg is arg's value ("-o DIR", "--ext txt").
+bool TakesSeparateValue(std::string_view arg);
+
 // A separator as typed: "\t" a tab, "\\" one backslash, every other
 // backslash itself.
 std::string UnescapeSeparator(std::string_view typed);

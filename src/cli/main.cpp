@@ -10,8 +10,7 @@
 
 #include <shellapi.h>
 
-#include <algorithm>
-
+#include "cli/command_line.h"
 #include "cli/diagnostics.h"
 #include "platform/native_text.h"
 
@@ -25,26 +24,16 @@ std::vector<std::string> CodePageArguments(bool& refused) {
     int count = 0;
     wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     std::vector<std::string> args;
-    const std::vector<std::string> valued = {
-        "-o",          "--output-dir", "-s",           "--separator", "-m",        "--mode",
-        "--font-face", "--font-size",  "--font-color", "--ext",       "--encoding"};
     for (int i = 1; i < count; ++i) {
         bool exact = true;
         auto arg = tessaline::platform::WideToCodePage(wide[i], exact);
         if (!exact) {
-            const std::wstring_view shown(wide[i]);
-            const int bytes =
-                ::WideCharToMultiByte(CP_UTF8, 0, shown.data(), static_cast<int>(shown.size()),
-                                      nullptr, 0, nullptr, nullptr);
-            std::string utf8(static_cast<std::size_t>(bytes), '\0');
-            ::WideCharToMultiByte(CP_UTF8, 0, shown.data(), static_cast<int>(shown.size()),
-                                  utf8.data(), bytes, nullptr, nullptr);
-            std::cerr << "tessaline-convert: " << tessaline::cli::Printable(utf8)
+            std::cerr << "tessaline-convert: "
+                      << tessaline::cli::Printable(tessaline::platform::WideToUtf8(wide[i]))
                       << ": the system's code page cannot hold this name\n";
             refused = true;
             // A file is left out; an option's value leaves the command unusable.
-            const bool value = !args.empty() &&
-                               std::find(valued.begin(), valued.end(), args.back()) != valued.end();
+            const bool value = !args.empty() && tessaline::cli::TakesSeparateValue(args.back());
             if (!value) {
                 continue;
             }

@@ -8,14 +8,7 @@
 
 namespace tessaline {
 
-namespace {
-
-constexpr std::string_view kRowStart = "\t<tr>\r\n";
-constexpr std::string_view kRowEnd = "\t</tr>\r\n";
-constexpr std::string_view kCellTails[2] = {"</font></td>\r\n", "</font></th>\r\n"};
-constexpr std::string_view kEmptyField = " ";
-
-}  // namespace
+namespace {}  // namespace
 
 void AppendEscapedTo(PieceBuffer& out, std::string_view text) {
     // In pieces that fit the buffer however they grow.
@@ -39,13 +32,6 @@ std::string FontAttributes(const FontStyle& font, const MarkupRules& rules) {
            ColorToHexRGB(std::to_string(font.color)) + "'>";
 }
 
-void CellWriter::beginRecord() {
-    routine_.mark(128);
-    out_.append(kRowStart);
-    refreshHeads();
-    routine_.mark(130);
-}
-
 void CellWriter::refreshHeads() {
     routine_.mark(134);
     const auto revision = font_.fontRevision();
@@ -65,14 +51,9 @@ void CellWriter::openCell() {
     written_ = false;
 }
 
-void CellWriter::wholeCell(std::string_view text) {
-    if (rules_.escape || open_) {
-        cellText(text);
-        endCell();
-        return;
-    }
-    routine_.mark(140);
-    out_.append(head(), text.empty() ? kEmptyField : text, kCellTails[header_ ? 1 : 0]);
+void CellWriter::pieceByPiece(std::string_view text) {
+    cellText(text);
+    endCell();
 }
 
 void CellWriter::cellText(std::string_view text) {
@@ -99,12 +80,6 @@ void CellWriter::endCell() {
     }
     out_.append(kCellTails[header_ ? 1 : 0]);
     open_ = false;
-}
-
-void CellWriter::endRecord() {
-    routine_.mark(144);
-    out_.append(kRowEnd);
-    header_ = false;  // only the first record is the header
 }
 
 }  // namespace tessaline

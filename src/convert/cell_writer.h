@@ -39,13 +39,42 @@ class CellWriter final : public RecordSink {
     void setHeader(bool header) { header_ = header; }
     // The writer yielded: the font may have changed.
     void afterYield() { refreshHeads(); }
-    void beginRecord() override;
-    void wholeCell(std::string_view text) override;
+    // Rows and whole cells are on every table's path, so they are inline.
+    void beginRecord() override {
+        routine_.mark(128);
+        out_.append(kRowStart);
+        refreshHeads();
+        routine_.mark(130);
+    }
+    void wholeCell(std::string_view text) override {
+        if (rules_.escape || open_) [[unlikely]] {
+            pieceByPiece(text);
+            return;
+        }
+        routine_.mark(140);
+        const auto body = text.empty() ? kEmptyField : text;
+        // Each tail a constant, so the copy of it needs no call of its own.
+        if (header_) [[unlikely]] {
+            out_.append(head(), body, kCellTails[1]);
+        } else {
+            out_.append(head(), body, kCellTails[0]);
+        }
+    }
     void cellText(std::string_view text) override;
     void endCell() override;
-    void endRecord() override;
+    void endRecord() override {
+        routine_.mark(144);
+        out_.append(kRowEnd);
+        header_ = false;  // only the first record is the header
+    }
 
   private:
+    static constexpr std::string_view kRowStart = "\t<tr>\r\n";
+    static constexpr std::string_view kRowEnd = "\t</tr>\r\n";
+    static constexpr std::string_view kCellTails[2] = {"</font></td>\r\n", "</font></th>\r\n"};
+    static constexpr std::string_view kEmptyField = " ";
+
+    void pieceByPiece(std::string_view text);
     void refreshHeads();
     const std::string& head() const { return heads_[header_ ? 1 : 0]; }
     void openCell();

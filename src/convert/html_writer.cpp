@@ -25,12 +25,8 @@ namespace tessaline {
 namespace {
 
 constexpr std::string_view kTableHead = "<table border=\"1\" width=\"100%\" id=\"table1\">\r\n";
-constexpr std::string_view kRowStart = "\t<tr>\r\n";
-constexpr std::string_view kCellTail = "</font></td>\r\n";
-constexpr std::string_view kRowEnd = "\t</tr>\r\n";
 constexpr std::string_view kTableTail = "</table>\r\n";
 constexpr std::string_view kParagraphTail = "</font></p>\r\n";
-constexpr std::string_view kEmptyField = " ";
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kSeparatorLine = "sep=";
 constexpr std::int64_t kLinesPerProgress = 1000;
@@ -65,9 +61,8 @@ class FileConversion {
     }
 
     bool run(platform::ReadStream& input, platform::ReplacementFile& output) {
-        input_ = &input;
         output_ = &output;
-        platform::ReadStream* source = input_;
+        platform::ReadStream* source = &input;
         std::optional<DecodingStream> decoded;
         if (extras_.encoding != InputEncoding::AsIs) {
             source = &decoded.emplace(*source, extras_.encoding);
@@ -99,8 +94,6 @@ class FileConversion {
 
   private:
     bool table() const { return rendering_.mode == RenderMode::Table; }
-    // The described output, with no extra touching the table's cells.
-    bool plainCells() const { return !extras_.escapeHtml && !extras_.headerRow; }
 
     bool writeHead(PieceBuffer& out) {
         if (table()) {
@@ -190,13 +183,9 @@ class FileConversion {
 
     void writeLine(std::string_view line, PieceBuffer& out, CellWriter& cells) {
         if (table()) {
-            if (plainCells()) {
-                writeRow(line, out);
-            } else {
-                cells.beginRecord();
-                splitter_.forEach(line, [&](std::string_view field) { cells.wholeCell(field); });
-                cells.endRecord();
-            }
+            cells.beginRecord();
+            splitter_.forEach(line, [&](std::string_view field) { cells.wholeCell(field); });
+            cells.endRecord();
             return;
         }
         if (!line.empty()) {
@@ -207,35 +196,6 @@ class FileConversion {
                 out.append(line);
             }
         }
-    }
-
-    // The described row, on the path every plain conversion takes.
-    void writeRow(std::string_view line, PieceBuffer& out) {
-        routine_.mark(128);
-        out.append(kRowStart);
-        routine_.mark(130);
-        splitter_.forEach(line, [&](std::string_view field) {
-            routine_.mark(134);
-            refreshCellHead();
-            routine_.mark(140);
-            out.append(cellHead_, field.empty() ? kEmptyField : field, kCellTail);
-        });
-        routine_.mark(144);
-        out.append(kRowEnd);
-    }
-
-    // The font is read at every cell; the cell head is rebuilt only when it changed.
-    void refreshCellHead() {
-        const auto revision = services_.font.fontRevision();
-        if (!cellHeadKnown_ || revision != cellHeadRevision_) [[unlikely]] {
-            rebuildCellHead(revision);
-        }
-    }
-
-    [[gnu::noinline]] void rebuildCellHead(std::uint64_t revision) {
-        cellHead_ = "\t\t<td>" + FontAttributes(services_.font.font(), rules_);
-        cellHeadRevision_ = revision;
-        cellHeadKnown_ = true;
     }
 
     bool writeTail(PieceBuffer& out) {
@@ -272,11 +232,7 @@ class FileConversion {
     const std::string* outputPath_ = nullptr;
     std::unique_ptr<platform::ReplacementFile> ownedOutput_;
     std::unique_ptr<platform::ReadStream> ownedInput_;
-    platform::ReadStream* input_ = nullptr;
     platform::ReplacementFile* output_ = nullptr;
-    std::string cellHead_;
-    std::uint64_t cellHeadRevision_ = 0;
-    bool cellHeadKnown_ = false;
 };
 
 }  // namespace

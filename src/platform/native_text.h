@@ -17,6 +17,7 @@ std::string NativeToUtf8(std::string_view text);
 // every character could be held.
 std::string WideToCodePage(std::wstring_view wide, bool& exact);
 std::wstring CodePageToWide(std::string_view text);
+std::string WideToUtf8(std::wstring_view wide);
 #endif
 
 // The charset name, for an HTML document, of single-byte text of this

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <vector>
 
 namespace tessaline::platform {
 
@@ -10,19 +9,20 @@ bool NativeTextIsUtf8() noexcept {
     return false;
 }
 
-std::string NativeToUtf8(std::string_view text) {
-    if (text.empty()) {
+std::string WideToUtf8(std::wstring_view wide) {
+    if (wide.empty()) {
         return {};
     }
-    const int size = static_cast<int>(text.size());
-    const int wide = ::MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
-    std::vector<wchar_t> units(static_cast<std::size_t>(wide));
-    ::MultiByteToWideChar(CP_ACP, 0, text.data(), size, units.data(), wide);
+    const int units = static_cast<int>(wide.size());
     const int bytes =
-        ::WideCharToMultiByte(CP_UTF8, 0, units.data(), wide, nullptr, 0, nullptr, nullptr);
+        ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<std::size_t>(bytes), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, units.data(), wide, out.data(), bytes, nullptr, nullptr);
+    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, out.data(), bytes, nullptr, nullptr);
     return out;
+}
+
+std::string NativeToUtf8(std::string_view text) {
+    return WideToUtf8(CodePageToWide(text));
 }
 
 std::string WideToCodePage(std::wstring_view wide, bool& exact) {
