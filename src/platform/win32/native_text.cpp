@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-
 namespace tessaline::platform {
 
 bool NativeTextIsUtf8() noexcept {
