@@ -57,17 +57,26 @@ void AddFolderFiles(const std::string& folder, const CommandLine& line, Diagnost
 
 // The files to convert: each file argument, and the files of each folder
 // argument's tree.
-std::vector<std::string> InputFiles(const CommandLine& line, Diagnostics& diagnostics,
-                                    platform::FileSystem& fs) {
+// A file argument's look gives the run its identity, so that it is not
+// looked at twice.
+struct InputList {
     std::vector<std::string> files;
+    std::vector<platform::FileLook> seen;
+};
+
+InputList InputFiles(const CommandLine& line, Diagnostics& diagnostics, platform::FileSystem& fs) {
+    InputList inputs;
     for (const auto& arg : line.files) {
-        if (arg != kStandardStreams && IsFolder(arg, fs)) {
-            AddFolderFiles(arg, line, diagnostics, fs, files);
+        const auto look = arg != kStandardStreams ? fs.look(arg) : platform::FileLook{};
+        if (look.folder) {
+            AddFolderFiles(arg, line, diagnostics, fs, inputs.files);
         } else {
-            files.push_back(arg);
+            inputs.files.push_back(arg);
+            inputs.seen.resize(inputs.files.size() - 1);
+            inputs.seen.push_back(look);
         }
     }
-    return files;
+    return inputs;
 }
 
 // A decoded input's bytes that were not valid in its encoding.
@@ -129,8 +138,8 @@ int ConvertAll(const CommandLine& line, const CommandStreams& streams, platform:
     const auto separator = line.mode == RenderMode::Table ? line.separator : std::string();
     const ConversionTarget target{line.saveLocation, line.outputFolder, line.mode, separator,
                                   line.extras};
-    const auto inputs = InputFiles(line, diagnostics, fs);
-    ConversionRun run(inputs, fs);
+    const auto [inputs, seen] = InputFiles(line, diagnostics, fs);
+    ConversionRun run(inputs, seen, fs);
     for (const auto& input : inputs) {
         progress.setCaption("Processing: " + FileNameOfPath(input));
         diagnostics.setFile(input);
@@ -147,12 +156,13 @@ int ConvertAll(const CommandLine& line, const CommandStreams& streams, platform:
 // Every path as the platform completes it, before the engine sees it: the
 // engine's path rules take full paths only.
 void CompletePaths(CommandLine& line) {
+    platform::PathCompleter paths;
     if (!line.outputFolder.empty()) {
-        line.outputFolder = platform::FullPath(line.outputFolder);
+        line.outputFolder = paths.complete(line.outputFolder);
     }
     for (auto& file : line.files) {
         if (file != kStandardStreams) {
-            file = platform::FullPath(file);
+            file = paths.complete(file);
         }
     }
 }

@@ -11,11 +11,18 @@ bool WouldReplaceInput(const std::string& input, const std::string& output,
 }
 
 ConversionRun::ConversionRun(const std::vector<std::string>& inputs, platform::FileSystem& fs)
+    : ConversionRun(inputs, {}, fs) {}
+
+ConversionRun::ConversionRun(const std::vector<std::string>& inputs,
+                             const std::vector<platform::FileLook>& seen, platform::FileSystem& fs)
     : fs_(fs) {
-    for (const auto& input : inputs) {
-        if (const auto id = fs_.identity(input)) {
-            inputs_.emplace(*id, input);
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const auto& input = inputs[i];
+        const auto look = i < seen.size() && seen[i].id ? seen[i] : fs_.look(input);
+        if (look.id) {
+            inputs_.emplace(*look.id, input);
         }
+        inputLooks_.insert_or_assign(input, look);
         inputNames_.emplace(names_.keyOf(input), input);
     }
 }
@@ -36,7 +43,7 @@ void ConversionRun::publishGroup() {
         *reporter_, [this](const std::string& output) { published(output); },
         [this](const std::string& output) {
             // Looked at again right before the name is put in place.
-            const auto now = fs_.identity(output);
+            const auto now = fs_.look(output).id;
             return now && inputs_.contains(*now);
         });
     waiting_.clear();
@@ -59,10 +66,10 @@ void ConversionRun::published(const std::string& output) {
     if (it == waiting_.end()) {
         return;
     }
-    if (const auto after = fs_.identity(output)) {
+    if (const auto after = fs_.look(output); after.id) {
         auto written = it->second;
-        written.stamp = fs_.changeStamp(output);
-        results_.insert_or_assign(*after, written);
+        written.stamp = after.stamp;
+        results_.insert_or_assign(*after.id, written);
     }
 }
 
@@ -75,12 +82,15 @@ ConversionResult ConversionRun::convert(const std::string& input, const Conversi
     if (group_.holds(input) || group_.holds(result.output) || group_.due()) {
         publishGroup();
     }
-    // One look at each file answers the same-file rule and the run's rules.
-    const auto inputId = fs_.identity(input);
-    const auto before = fs_.identity(result.output);
-    // Only looked at when a result of this run may stand there.
-    const auto stampBefore = before && results_.contains(*before) ? fs_.changeStamp(result.output)
-                                                                  : std::optional<std::int64_t>();
+    // One look at each file answers the same-file rule and the run's rules:
+    // the input as the run first saw it, the output now.
+    const auto known = inputLooks_.find(input);
+    const auto inputLook =
+        known != inputLooks_.end() && known->second.id ? known->second : fs_.look(input);
+    const auto inputId = inputLook.id;
+    const auto outputLook = fs_.look(result.output);
+    const auto before = outputLook.id;
+    const auto stampBefore = outputLook.stamp;
     if (inputId && before && *inputId == *before) {
         result.outcome = ConversionOutcome::SkippedOwnInput;
         return result;
@@ -103,11 +113,12 @@ ConversionResult ConversionRun::convert(const std::string& input, const Conversi
         return result;
     }
     WriterNotes notes;
+    const CheckedFiles checked{inputLook, outputLook};
     WriterServices grouped = services;
     grouped.publisher = this;
     const bool written = ConvertFilesFSOHTM(input, result.output,
                                             Rendering{target.mode, target.separator, target.extras},
-                                            grouped, &notes);
+                                            grouped, &notes, &checked);
     result.replacedCharacters = notes.replacedCharacters;
     if (!written) {
         return result;

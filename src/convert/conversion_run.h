@@ -59,6 +59,10 @@ bool WouldReplaceInput(const std::string& input, const std::string& output,
 class ConversionRun final : private ResultPublisher {
   public:
     ConversionRun(const std::vector<std::string>& inputs, platform::FileSystem& fs);
+    // The same with inputs' identities as the caller has just seen them; an
+    // input without one is looked at here.
+    ConversionRun(const std::vector<std::string>& inputs,
+                  const std::vector<platform::FileLook>& seen, platform::FileSystem& fs);
     // Publishes what is finished; failures go where the last one's went.
     ~ConversionRun() override;
     ConversionRun(const ConversionRun&) = delete;
@@ -94,6 +98,8 @@ class ConversionRun final : private ResultPublisher {
     // The results waiting in the group, with their inputs.
     std::map<std::string, Written> waiting_;
     std::map<platform::FileIdentity, std::string> inputs_;
+    // Each input as the run first saw it, by the name given.
+    std::map<std::string, platform::FileLook> inputLooks_;
     std::map<platform::FileIdentity, Written> results_;
 };
 

@@ -47,16 +47,19 @@ class FileConversion {
           services_(services),
           routine_(services.reporter, location::kConvertFile) {}
 
-    bool runFiles(const std::string& inputPath, const std::string& outputPath) {
+    bool runFiles(const std::string& inputPath, const std::string& outputPath,
+                  const CheckedFiles* checked) {
         outputPath_ = &outputPath;
         auto& fs = services_.fs;
         const bool opened = routine_.step(102, [&] {
             // Replacing the input with its own HTML would lose it.
-            if (WouldReplaceInput(inputPath, outputPath, fs)) {
+            if (checked == nullptr && WouldReplaceInput(inputPath, outputPath, fs)) {
                 throw OutputWouldReplaceInput();
             }
-            ownedOutput_ = fs.openReplacement(outputPath);
-        }) && routine_.step(104, [&] { ownedInput_ = fs.openForReading(inputPath); });
+            ownedOutput_ = fs.openReplacement(outputPath, checked ? &checked->output : nullptr);
+        }) && routine_.step(104, [&] {
+            ownedInput_ = fs.openForReading(inputPath, checked ? &checked->input : nullptr);
+        });
         return opened && run(*ownedInput_, *ownedOutput_);
     }
 
@@ -245,10 +248,10 @@ bool ConvertFilesFSOHTM(const std::string& inputPath, const std::string& outputP
 
 bool ConvertFilesFSOHTM(const std::string& inputPath, const std::string& outputPath,
                         const Rendering& rendering, const WriterServices& services,
-                        WriterNotes* notes) {
+                        WriterNotes* notes, const CheckedFiles* checked) {
     FileConversion conversion(inputPath, rendering, services);
     conversion.setNotes(notes);
-    return conversion.runFiles(inputPath, outputPath);
+    return conversion.runFiles(inputPath, outputPath, checked);
 }
 
 bool ConvertStream(platform::ReadStream& input, platform::ReplacementFile& output,

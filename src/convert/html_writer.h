@@ -23,6 +23,11 @@ struct WriterServices {
     ResultPublisher* publisher = nullptr;
 };
 
+struct CheckedFiles {
+    const platform::FileLook& input;
+    const platform::FileLook& output;
+};
+
 // How one input is rendered: the described options, and the extras beyond
 // them (all off: the described output).
 struct Rendering {
@@ -34,13 +39,15 @@ struct Rendering {
 // Turns one text file into an HTML table (one row per line, one cell per
 // field) or one HTML paragraph. The output is replaced only once it is
 // complete: any failure is reported under its step and leaves an earlier
-// output as it was. Returns whether the output was written.
+// output as it was. Returns whether the output was written. checked holds
+// looks at both files by a caller that has applied the same-file rule
+// itself, so that neither file is looked at again.
 bool ConvertFilesFSOHTM(const std::string& inputPath, const std::string& outputPath,
                         RenderMode mode, const std::string& separator,
                         const WriterServices& services);
 bool ConvertFilesFSOHTM(const std::string& inputPath, const std::string& outputPath,
                         const Rendering& rendering, const WriterServices& services,
-                        WriterNotes* notes = nullptr);
+                        WriterNotes* notes = nullptr, const CheckedFiles* checked = nullptr);
 
 // The same from one open stream into another (standard input to standard
 // output); name stands for the input in the title and in reports.

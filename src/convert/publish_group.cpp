@@ -66,6 +66,10 @@ void PublishGroup::publish(ErrorReporter& reporter,
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto& e = entries[i];
         const bool published = ready[i] && routine.step(kCloseStep, [&] {
+            // Where nothing stands under the name, no input can.
+            if (e.file->publishIfNew()) {
+                return;
+            }
             if (replacesInput && replacesInput(e.output)) {
                 throw ResultWouldReplaceInput(e.output);
             }

@@ -31,6 +31,25 @@ struct FileIdentity {
     auto operator<=>(const FileIdentity&) const = default;
 };
 
+// One look at a path: what the name is, and what it leads to. A caller
+// that has looked passes the look down, so that a file is looked at once.
+struct FileLook {
+    // The name itself was looked at, not followed: present, link, owner,
+    // group and mode below say what it is. False where only identity was asked.
+    bool nameLooked = false;
+    bool present = false;
+    bool link = false;
+    std::uint32_t owner = 0;
+    std::uint32_t group = 0;
+    std::uint32_t mode = 0;
+    // What the name leads to; empty for a missing path or a dangling link.
+    std::optional<FileIdentity> id;
+    std::optional<std::int64_t> stamp;
+    bool folder = false;
+    // An ordinary file; false where the look could not tell.
+    bool regular = false;
+};
+
 // A name from a folder listing. regular is true when the listing itself
 // showed an ordinary file, so that no further probe is needed.
 struct ListedFile {
@@ -74,6 +93,9 @@ class ReplacementFile {
         return false;
     }
     virtual void publish() { commit(); }
+    // Puts the name in place only where nothing stands under it: true when
+    // done. False asks for publish(), after the caller has looked.
+    virtual bool publishIfNew() { return false; }
 };
 
 // Makes the names a folder holds durable (a no-op where renames are written
@@ -86,10 +108,14 @@ class FileSystem {
   public:
     virtual ~FileSystem() = default;
 
-    // Refuses anything but a regular file, and never blocks on a FIFO or device.
-    virtual std::unique_ptr<ReadStream> openForReading(const std::string& path) = 0;
+    // Refuses anything but a regular file, and never blocks on a FIFO or
+    // device. seen, when given, is a look at path that this run took.
+    virtual std::unique_ptr<ReadStream> openForReading(const std::string& path,
+                                                       const FileLook* seen = nullptr) = 0;
     // Refuses a target that is a folder or that the user may not write.
-    virtual std::unique_ptr<ReplacementFile> openReplacement(const std::string& path) = 0;
+    // seen, when given, is a look at path just taken.
+    virtual std::unique_ptr<ReplacementFile> openReplacement(const std::string& path,
+                                                             const FileLook* seen = nullptr) = 0;
 
     // True when both paths exist and name the same file (links included).
     virtual bool sameFile(const std::string& a, const std::string& b) = 0;
@@ -125,6 +151,9 @@ class FileSystem {
         (void)path;
         return std::nullopt;
     }
+    // Identity, change stamp and kind of what path leads to, in one look
+    // where the system allows; a missing path gives a look without an id.
+    virtual FileLook look(const std::string& path);
 };
 
 // The file system of the machine the program runs on.

@@ -11,4 +11,13 @@ namespace tessaline::platform {
 // empty, and so does one the platform cannot complete.
 std::string FullPath(const std::string& path);
 
+// The same for many paths in a row: the current folder is asked for once.
+class PathCompleter {
+  public:
+    std::string complete(const std::string& path);
+
+  private:
+    std::string folder_;
+};
+
 }  // namespace tessaline::platform

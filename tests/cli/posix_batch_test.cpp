@@ -30,13 +30,12 @@
 namespace tessaline::cli {
 namespace {
 
+using tessaline::test::kNobody;
 using tessaline::test::ReadBytes;
 using tessaline::test::RunWithoutPrivileges;
 using tessaline::test::TempFolder;
 using test::Convert;
 using test::Mentions;
-
-constexpr uid_t kNobody = 65534;
 
 // Starts the converter with args, with standard error into errFile.
 pid_t StartConverter(const std::vector<std::string>& args, const std::string& errFile,

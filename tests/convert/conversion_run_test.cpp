@@ -17,7 +17,8 @@ namespace {
 // before the result would be put in place, as a user's rename would.
 class SwappingFileSystem final : public test::FaultyFileSystem {
   public:
-    std::unique_ptr<platform::ReplacementFile> openReplacement(const std::string& path) override {
+    std::unique_ptr<platform::ReplacementFile> openReplacement(
+        const std::string& path, const platform::FileLook* seen = nullptr) override {
         class Swapping final : public platform::ReplacementFile {
           public:
             Swapping(std::unique_ptr<platform::ReplacementFile> inner, std::string from,
@@ -41,7 +42,8 @@ class SwappingFileSystem final : public test::FaultyFileSystem {
             std::string from_;
             std::string to_;
         };
-        return std::make_unique<Swapping>(FaultyFileSystem::openReplacement(path), swapFrom, path);
+        return std::make_unique<Swapping>(FaultyFileSystem::openReplacement(path, seen), swapFrom,
+                                          path);
     }
     std::string swapFrom;
 };

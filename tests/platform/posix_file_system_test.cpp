@@ -11,6 +11,7 @@
 #include "platform/file_queries.h"
 #include "platform/file_system.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 
 namespace tessaline::platform {
 namespace {
@@ -69,6 +70,38 @@ TEST(PosixFileSystemTest, ReplacementChangesTheTargetOnlyOnCommit) {
     created->write("x");
     created->commit();
     EXPECT_EQ(ReadBytes(fresh), "x");
+}
+
+// A new file in a folder that passes on its group gets that group; the
+// earlier result's own group and mode still win, whatever the new file had.
+TEST(PosixFileSystemTest, AReplacementKeepsTheEarlierGroupAndModeInASharedGroupFolder) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "giving files another group needs root";
+    }
+    struct Case {
+        gid_t group;
+        mode_t mode;
+    };
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    for (const auto& c :
+         {Case{0, static_cast<mode_t>(0666 & ~mask)}, Case{0, 0600},
+          Case{test::kNobody, static_cast<mode_t>(0666 & ~mask)}, Case{test::kNobody, 0640}}) {
+        TempFolder folder;
+        ASSERT_EQ(::chown(folder.path().c_str(), 0, test::kNobody), 0);
+        ASSERT_EQ(::chmod(folder.path().c_str(), 02775), 0);
+        const auto target = folder.write("out.htm", "old");
+        ASSERT_EQ(::chown(target.c_str(), 0, c.group), 0);
+        ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
+        auto replacement = NativeFileSystem().openReplacement(target);
+        replacement->write("new");
+        replacement->commit();
+        struct stat st {};
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(ReadBytes(target), "new");
+        EXPECT_EQ(st.st_gid, c.group) << "group " << c.group << ", mode " << c.mode;
+        EXPECT_EQ(st.st_mode & 0777, c.mode) << "group " << c.group << ", mode " << c.mode;
+    }
 }
 
 TEST(PosixFileSystemTest, SameFileSeesThroughSpellingsAndLinks) {

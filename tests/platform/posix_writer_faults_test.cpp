@@ -64,11 +64,20 @@ TEST_F(WriterFailureTest, OutputTheUserMayNotWriteIsLeftAsItWas) {
             return reports.empty() ? 0 : denied ? reports[0].step : 1;
         });
     };
+    // A read-only file of the user's own, whose mode alone answers.
+    const auto ownOutput = folder.write("own.htm", kEarlierOutput);
+    ::chmod(ownOutput.c_str(), 0444);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(ownOutput.c_str(), test::kNobody, test::kNobody), 0);
+    }
     EXPECT_EQ(reportedStep(lockedOutput), 102) << "folder without write permission";
     EXPECT_EQ(reportedStep(output), 102) << "read-only output file";
+    EXPECT_EQ(reportedStep(ownOutput), 102) << "read-only output file of the user's own";
     EXPECT_EQ(ReadBytes(lockedOutput), kEarlierOutput);
     EXPECT_EQ(ReadBytes(output), kEarlierOutput);
-    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"in.txt", "locked", "out.htm"}));
+    EXPECT_EQ(ReadBytes(ownOutput), kEarlierOutput);
+    EXPECT_EQ(folder.entries(),
+              (std::vector<std::string>{"in.txt", "locked", "out.htm", "own.htm"}));
 }
 
 }  // namespace

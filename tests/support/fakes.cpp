@@ -76,20 +76,21 @@ class FaultyReplacement final : public platform::ReplacementFile {
 
 }  // namespace
 
-std::unique_ptr<platform::ReadStream> FaultyFileSystem::openForReading(const std::string& path) {
+std::unique_ptr<platform::ReadStream> FaultyFileSystem::openForReading(
+    const std::string& path, const platform::FileLook* seen) {
     if (failOpenForReading) {
         Fail(*failOpenForReading);
     }
-    return std::make_unique<FaultyReadStream>(Real().openForReading(path), failReadErrno,
+    return std::make_unique<FaultyReadStream>(Real().openForReading(path, seen), failReadErrno,
                                               readBytesBeforeFailure);
 }
 
 std::unique_ptr<platform::ReplacementFile> FaultyFileSystem::openReplacement(
-    const std::string& path) {
+    const std::string& path, const platform::FileLook* seen) {
     if (failOpenReplacement) {
         Fail(*failOpenReplacement);
     }
-    return std::make_unique<FaultyReplacement>(Real().openReplacement(path), failWriteErrno,
+    return std::make_unique<FaultyReplacement>(Real().openReplacement(path, seen), failWriteErrno,
                                                writeBytesBeforeFailure, failCommit);
 }
 

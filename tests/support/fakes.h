@@ -49,8 +49,10 @@ class FaultyFileSystem : public platform::FileSystem {
     // Windows attribute values to report instead of the real ones, by path.
     std::map<std::string, std::uint32_t> attributeOverrides;
 
-    std::unique_ptr<platform::ReadStream> openForReading(const std::string& path) override;
-    std::unique_ptr<platform::ReplacementFile> openReplacement(const std::string& path) override;
+    std::unique_ptr<platform::ReadStream> openForReading(
+        const std::string& path, const platform::FileLook* seen = nullptr) override;
+    std::unique_ptr<platform::ReplacementFile> openReplacement(
+        const std::string& path, const platform::FileLook* seen = nullptr) override;
     bool sameFile(const std::string& a, const std::string& b) override;
     bool pathExists(const std::string& path) override;
     std::optional<std::uint32_t> attributes(const std::string& path) override;

@@ -6,9 +6,7 @@
 
 namespace tessaline::test {
 
-namespace {
-constexpr uid_t kNobody = 65534;
-}
+namespace {}
 
 int RunWithoutPrivileges(const std::function<int()>& body) {
     const pid_t child = ::fork();

@@ -13,14 +13,20 @@ namespace tessaline::platform {
 
 namespace {
 
+std::int64_t Stamp(const struct stat& st) {
+    return static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+}
+
 class PosixFileSystem final : public FileSystem {
   public:
-    std::unique_ptr<ReadStream> openForReading(const std::string& path) override {
-        return std::make_unique<PosixReadStream>(path);
+    std::unique_ptr<ReadStream> openForReading(const std::string& path,
+                                               const FileLook* seen) override {
+        return std::make_unique<PosixReadStream>(path, seen != nullptr && seen->regular);
     }
 
-    std::unique_ptr<ReplacementFile> openReplacement(const std::string& path) override {
-        return std::make_unique<PosixReplacementFile>(path);
+    std::unique_ptr<ReplacementFile> openReplacement(const std::string& path,
+                                                     const FileLook* seen) override {
+        return std::make_unique<PosixReplacementFile>(path, seen);
     }
 
     bool sameFile(const std::string& a, const std::string& b) override {
@@ -106,7 +112,31 @@ class PosixFileSystem final : public FileSystem {
         if (::stat(path.c_str(), &st) != 0) {
             return std::nullopt;
         }
-        return static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+        return Stamp(st);
+    }
+
+    // The name itself first; a link is followed only when there is one.
+    FileLook look(const std::string& path) override {
+        FileLook seen;
+        seen.nameLooked = true;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) {
+            return seen;
+        }
+        seen.present = true;
+        seen.link = S_ISLNK(st.st_mode);
+        seen.owner = st.st_uid;
+        seen.group = st.st_gid;
+        seen.mode = st.st_mode;
+        if (seen.link && ::stat(path.c_str(), &st) != 0) {
+            return seen;
+        }
+        seen.id = FileIdentity{static_cast<std::uint64_t>(st.st_dev),
+                               static_cast<std::uint64_t>(st.st_ino)};
+        seen.stamp = Stamp(st);
+        seen.folder = S_ISDIR(st.st_mode);
+        seen.regular = S_ISREG(st.st_mode);
+        return seen;
     }
 };
 

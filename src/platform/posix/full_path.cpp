@@ -7,14 +7,14 @@
 
 namespace tessaline::platform {
 
-std::string FullPath(const std::string& path) {
-    if (path.empty() || path.front() == '/') {
-        return path;
-    }
+namespace {
+
+// The current folder with its closing separator; empty when it cannot be read.
+std::string CurrentFolder() {
     std::vector<char> folder(4096);
     while (::getcwd(folder.data(), folder.size()) == nullptr) {
         if (errno != ERANGE) {
-            return path;
+            return {};
         }
         folder.resize(folder.size() * 2);
     }
@@ -22,7 +22,23 @@ std::string FullPath(const std::string& path) {
     if (full.back() != '/') {
         full += '/';
     }
-    return full + path;
+    return full;
+}
+
+}  // namespace
+
+std::string FullPath(const std::string& path) {
+    return PathCompleter().complete(path);
+}
+
+std::string PathCompleter::complete(const std::string& path) {
+    if (path.empty() || path.front() == '/') {
+        return path;
+    }
+    if (folder_.empty()) {
+        folder_ = CurrentFolder();
+    }
+    return folder_.empty() ? path : folder_ + path;
 }
 
 }  // namespace tessaline::platform

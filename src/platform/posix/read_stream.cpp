@@ -11,6 +11,8 @@ namespace tessaline::platform {
 
 namespace {
 
+constexpr off_t kSequentialFrom = 256 * 1024;
+
 void RefuseNonRegular(const struct stat& st, const std::string& path) {
     if (S_ISDIR(st.st_mode)) {
         throw FileError(EISDIR, path);
@@ -22,13 +24,15 @@ void RefuseNonRegular(const struct stat& st, const std::string& path) {
 
 }  // namespace
 
-PosixReadStream::PosixReadStream(const std::string& path) : path_(path) {
+PosixReadStream::PosixReadStream(const std::string& path, bool seenRegular) : path_(path) {
     struct stat st {};
     // Look before opening: opening a device can have effects of its own.
-    if (::stat(path.c_str(), &st) != 0) {
+    if (!seenRegular && ::stat(path.c_str(), &st) != 0) {
         ThrowErrno(path);
     }
-    RefuseNonRegular(st, path);
+    if (!seenRegular) {
+        RefuseNonRegular(st, path);
+    }
     // O_NONBLOCK keeps a FIFO swapped in after the look from blocking the open.
     fd_.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd_.get() < 0) {
@@ -44,7 +48,10 @@ PosixReadStream::PosixReadStream(const std::string& path) : path_(path) {
     if (st.st_size > 0) {
         remaining_ = static_cast<std::uint64_t>(st.st_size);
     }
-    ::posix_fadvise(fd_.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    // A file read within the first read-ahead windows gains nothing by it.
+    if (st.st_size == 0 || st.st_size > kSequentialFrom) {
+        ::posix_fadvise(fd_.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    }
 }
 
 std::size_t PosixReadStream::read(std::span<char> buffer) {

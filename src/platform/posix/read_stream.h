@@ -10,10 +10,12 @@
 namespace tessaline::platform {
 
 // A regular file opened for reading, up to the size it had when opened;
-// anything else is refused without blocking, and a device is never opened.
+// anything else is refused without blocking. A device is never opened,
+// unless it took an ordinary file's place after the caller looked; it is
+// refused then all the same.
 class PosixReadStream final : public ReadStream {
   public:
-    explicit PosixReadStream(const std::string& path);
+    PosixReadStream(const std::string& path, bool seenRegular);
     std::size_t read(std::span<char> buffer) override;
     std::optional<std::uint64_t> sizeHint() const override { return remaining_; }
 

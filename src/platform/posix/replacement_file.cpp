@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "platform/path_parts.h"
+#include "platform/posix/process_facts.h"
 #include "platform/posix/stale_temporaries.h"
 #include "platform/temporary_files.h"
 
@@ -12,7 +13,21 @@ namespace tessaline::platform {
 namespace {
 
 std::string TemporaryName(const std::string& target) {
-    return TemporaryNameBeside(target, '.', static_cast<unsigned long>(::getpid()));
+    return TemporaryNameBeside(target, '.', static_cast<unsigned long>(ProcessId()));
+}
+
+// Whether the user may write an existing file, as access(W_OK) answers,
+// without asking where the answer is known: a privileged user may, and an
+// owner's permission is in the mode.
+bool MayWrite(const std::string& path, const FileLook& name) {
+    if (EffectiveUser() == 0) {
+        return true;
+    }
+    if (name.owner == EffectiveUser()) {
+        errno = EACCES;
+        return (name.mode & S_IWUSR) != 0;
+    }
+    return ::access(path.c_str(), W_OK) == 0;
 }
 
 std::string ProcPath(int fd) {
@@ -21,25 +36,25 @@ std::string ProcPath(int fd) {
 
 }  // namespace
 
-PosixReplacementFile::PosixReplacementFile(const std::string& target)
+PosixReplacementFile::PosixReplacementFile(const std::string& target, const FileLook* seen)
     : target_(target), folder_(ContainingFolder(target)) {
     PrepareForReplacements();
     // The name is looked at itself, not followed: a link planted where an
     // earlier result stood is replaced, and gives the result nothing of its target.
-    struct stat st {};
-    if (::lstat(target.c_str(), &st) == 0) {
-        struct stat followed {};
-        if (S_ISDIR(st.st_mode) || (S_ISLNK(st.st_mode) && ::stat(target.c_str(), &followed) == 0 &&
-                                    S_ISDIR(followed.st_mode))) {
+    const FileLook name =
+        seen != nullptr && seen->nameLooked ? *seen : NativeFileSystem().look(target);
+    if (name.present) {
+        if (name.folder) {
             throw FileError(EISDIR, target);
         }
-        if (S_ISREG(st.st_mode) && ::access(target.c_str(), W_OK) != 0) {
+        const bool regular = S_ISREG(name.mode);
+        if (regular && !MayWrite(target, name)) {
             ThrowErrno(target);
         }
-        earlier_ = st;
+        earlier_ = name;
         // Only our own earlier result passes on its owner and mode: another
         // user's file in a shared folder must not receive what we write.
-        keepOwnerAndMode_ = S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+        keepOwnerAndMode_ = regular && name.owner == EffectiveUser();
     }
     RemoveStaleTemporaries(folder_);
     openUnnamed();
@@ -61,10 +76,17 @@ void PosixReplacementFile::takeOverEarlier() {
     if (!keepOwnerAndMode_) {
         return;
     }
-    // The owner is ours already; the group is kept where we may set it.
-    [[maybe_unused]] const int grouped =
-        ::fchown(fd_.get(), static_cast<uid_t>(-1), earlier_->st_gid);
-    ::fchmod(fd_.get(), earlier_->st_mode & 0777);
+    // What the new file has already is not set again.
+    const auto fresh = NewFileFactsIn(folder_);
+    const auto group = static_cast<gid_t>(earlier_->group);
+    const auto mode = static_cast<mode_t>(earlier_->mode & 0777);
+    if (!fresh || fresh->group != group) {
+        // The owner is ours already; the group is kept where we may set it.
+        [[maybe_unused]] const int grouped = ::fchown(fd_.get(), static_cast<uid_t>(-1), group);
+    }
+    if (!fresh || fresh->mode != mode) {
+        ::fchmod(fd_.get(), mode);
+    }
 }
 
 void PosixReplacementFile::write(std::string_view bytes) {
@@ -82,7 +104,9 @@ void PosixReplacementFile::write(std::string_view bytes) {
 
 void PosixReplacementFile::commit() {
     flush(false);
-    publish();
+    if (!publishIfNew()) {
+        publish();
+    }
     FlushFolder(folder_);
 }
 
@@ -96,10 +120,6 @@ bool PosixReplacementFile::flush(bool wholeFileSystem) {
 
 void PosixReplacementFile::publish() {
     if (tempName_.empty()) {
-        // A new result appears whole under its own name: nothing to leave behind.
-        if (!earlier_ && linkAsTarget()) {
-            return;
-        }
         linkUnnamed();
     }
     fd_.closeChecked(target_);
@@ -107,6 +127,11 @@ void PosixReplacementFile::publish() {
         ThrowErrno(target_);
     }
     forgetTemporary();
+}
+
+// A new result appears whole under its own name: nothing to leave behind.
+bool PosixReplacementFile::publishIfNew() {
+    return tempName_.empty() && !earlier_ && fd_.get() >= 0 && linkAsTarget();
 }
 
 bool PosixReplacementFile::linkAsTarget() {
@@ -128,7 +153,7 @@ bool PosixReplacementFile::linkAsTarget() {
 
 // An unnamed file vanishes by itself if the process dies while writing.
 void PosixReplacementFile::openUnnamed() {
-    if (::access("/proc/self/fd", X_OK) != 0) {
+    if (!ProcFdUsable()) {
         return;
     }
     fd_.reset(::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));

@@ -19,7 +19,7 @@ namespace tessaline::platform {
 // name points at it, and the folder after.
 class PosixReplacementFile final : public ReplacementFile {
   public:
-    explicit PosixReplacementFile(const std::string& target);
+    PosixReplacementFile(const std::string& target, const FileLook* seen);
     ~PosixReplacementFile() override;
     PosixReplacementFile(const PosixReplacementFile&) = delete;
     PosixReplacementFile& operator=(const PosixReplacementFile&) = delete;
@@ -28,6 +28,7 @@ class PosixReplacementFile final : public ReplacementFile {
     void commit() override;
     bool flush(bool wholeFileSystem) override;
     void publish() override;
+    bool publishIfNew() override;
 
   private:
     void openUnnamed();
@@ -42,7 +43,7 @@ class PosixReplacementFile final : public ReplacementFile {
 
     std::string target_;
     std::string folder_;
-    std::optional<struct stat> earlier_;
+    std::optional<FileLook> earlier_;
     bool keepOwnerAndMode_ = false;
     std::string tempName_;
     UniqueFd fd_;

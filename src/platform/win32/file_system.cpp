@@ -40,11 +40,13 @@ std::optional<FileIdentity> IdentityOf(const std::string& path) {
 
 class Win32FileSystem final : public FileSystem {
   public:
-    std::unique_ptr<ReadStream> openForReading(const std::string& path) override {
+    std::unique_ptr<ReadStream> openForReading(const std::string& path,
+                                               const FileLook* /*seen*/) override {
         return std::make_unique<Win32ReadStream>(path);
     }
 
-    std::unique_ptr<ReplacementFile> openReplacement(const std::string& path) override {
+    std::unique_ptr<ReplacementFile> openReplacement(const std::string& path,
+                                                     const FileLook* /*seen*/) override {
         return std::make_unique<Win32ReplacementFile>(path);
     }
 

@@ -24,4 +24,9 @@ std::string FullPath(const std::string& path) {
     }
 }
 
+// GetFullPathName keeps a current folder per drive: each path asks anew.
+std::string PathCompleter::complete(const std::string& path) {
+    return FullPath(path);
+}
+
 }  // namespace tessaline::platform
