@@ -53,15 +53,18 @@ void FolderWalk::GetSubDirectories2016(std::vector<std::string>& folders, bool r
     // One level after the other, without recursion, so that a tree of any
     // depth costs no stack. Listing a level removes its refused entries.
     std::vector<std::vector<std::string>> levels;
-    levels.push_back(listLevel(folders, routine));
+    levels.push_back(listLevel(folders, false, routine));
     while (recurse && !levels.back().empty()) {
-        auto next = listLevel(levels.back(), routine);
+        auto next = listLevel(levels.back(), true, routine);
         levels.push_back(std::move(next));
     }
     for (const auto& level : levels) {
         for (const auto& sub : level) {
             routine.step(144, [&] {
-                if (const auto look = LookAtFolder(sub, services_.fs); look.isFolder) {
+                const auto known = looks_.find(sub);
+                const auto look =
+                    known != looks_.end() ? known->second : LookAtFolder(sub, services_.fs);
+                if (look.isFolder) {
                     services_.yield();
                     if (look.passes) {
                         folders.push_back(sub);
@@ -70,15 +73,28 @@ void FolderWalk::GetSubDirectories2016(std::vector<std::string>& folders, bool r
             });
         }
     }
+    looks_.clear();
 }
 
-std::vector<std::string> FolderWalk::listLevel(std::vector<std::string>& level,
+FolderLook FolderWalk::lookAtListed(const std::string& folder) {
+    if (services_.fs.foldersMayBeSystem()) {
+        return LookAtFolder(folder, services_.fs);
+    }
+    return FolderLook{true, true};
+}
+
+std::vector<std::string> FolderWalk::listLevel(std::vector<std::string>& level, bool listed,
                                                GuardedRoutine& routine) {
     std::vector<std::string> found;
     const auto given = level;
     for (const auto& folder : given) {
         FolderLook look;
-        routine.step(104, [&] { look = LookAtFolder(folder, services_.fs); });
+        routine.step(104, [&] {
+            look = listed ? lookAtListed(folder) : LookAtFolder(folder, services_.fs);
+        });
+        if (listed) {
+            looks_.insert_or_assign(folder, look);
+        }
         if (!look.isFolder) {
             continue;
         }
@@ -96,26 +112,32 @@ std::vector<std::string> FolderWalk::listLevel(std::vector<std::string>& level,
 
 void FolderWalk::listSubFolders(const std::string& folder, std::vector<std::string>& found,
                                 std::vector<std::string>& folders) {
-    try {
-        services_.fs.forEachSubFolder(folder, [&](const std::string& name) {
-            services_.yield();
-            if (name.size() >= platform::MaxPathLength()) {
-                leaveOut(folder + name,
-                         std::make_error_code(std::errc::filename_too_long).message());
-            } else if (NameHasUnusableCharacters(name)) {
-                leaveOut(folder + name, "Its name holds characters that cannot be used");
-            } else if (name != "." && name != "..") {
-                auto sub = folder + name + Separator();
-                const auto id = services_.fs.identity(sub);
-                if (id && bounds_.contains(*id)) {
-                    if (services_.onLinkNotEntered) {
-                        services_.onLinkNotEntered(sub, std::string(kLinkLeadsBack));
-                    }
-                } else if (!id || seen_.insert(*id).second) {
-                    found.push_back(std::move(sub));
+    const auto take = [&](const std::string& name) {
+        services_.yield();
+        if (name.size() >= platform::MaxPathLength()) {
+            leaveOut(folder + name, std::make_error_code(std::errc::filename_too_long).message());
+        } else if (NameHasUnusableCharacters(name)) {
+            leaveOut(folder + name, "Its name holds characters that cannot be used");
+        } else if (name != "." && name != "..") {
+            auto sub = folder + name + Separator();
+            const auto id = services_.fs.identity(sub);
+            if (id && bounds_.contains(*id)) {
+                if (services_.onLinkNotEntered) {
+                    services_.onLinkNotEntered(sub, std::string(kLinkLeadsBack));
                 }
+            } else if (!id || seen_.insert(*id).second) {
+                found.push_back(std::move(sub));
             }
-        });
+        }
+    };
+    try {
+        if (pattern_) {
+            auto listing = services_.fs.listFolder(folder, *pattern_);
+            files_.insert_or_assign(folder, std::move(listing.files));
+            std::for_each(listing.subFolders.begin(), listing.subFolders.end(), take);
+        } else {
+            services_.fs.forEachSubFolder(folder, take);
+        }
     } catch (const std::system_error& e) {
         // A folder that cannot be listed is dropped from the walk.
         leaveOut(folder, e.code().message());
@@ -141,22 +163,43 @@ void FolderWalk::walkFiles(const std::string& folder, const std::string& pattern
                            const std::function<void(std::string)>& onRow, GuardedRoutine& routine,
                            int label) {
     std::vector<std::string> folders{folder + Separator()};
+    pattern_ = pattern;
     GetSubDirectories2016(folders, true);
+    pattern_.reset();
     for (const auto& entry : folders) {
         routine.step(label, [&] {
             const auto walked = entry.substr(0, entry.size() - 1);
             std::vector<std::string> unrepresentable;
-            const auto names = GetFilesInFolder(walked, pattern, services_.fs, &unrepresentable);
-            for (const auto& left : unrepresentable) {
-                leaveOut(left, "Its name holds characters the system's code page cannot hold");
-            }
-            for (const auto& name : names) {
-                if (auto row = WalkedFileRow(walked, name, services_.fs)) {
+            for (const auto& file : filesOf(entry, walked, pattern, unrepresentable)) {
+                if (auto row = WalkedFileRow(walked, file, services_.fs)) {
                     onRow(std::move(*row));
                 }
             }
         });
     }
+    files_.clear();
+}
+
+std::vector<platform::ListedFile> FolderWalk::filesOf(const std::string& entry,
+                                                      const std::string& walked,
+                                                      const std::string& pattern,
+                                                      std::vector<std::string>& unrepresentable) {
+    std::vector<platform::ListedFile> files;
+    if (const auto listed = files_.find(entry); listed != files_.end()) {
+        files =
+            UsableListedFiles(walked, std::move(listed->second), services_.fs, &unrepresentable);
+        files_.erase(listed);
+    } else {
+        for (auto& name : GetFilesInFolder(walked, pattern, services_.fs, &unrepresentable)) {
+            platform::ListedFile file;
+            file.name = std::move(name);
+            files.push_back(std::move(file));
+        }
+    }
+    for (const auto& left : unrepresentable) {
+        leaveOut(left, "Its name holds characters the system's code page cannot hold");
+    }
+    return files;
 }
 
 }  // namespace tessaline

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -54,9 +56,17 @@ class FolderWalk {
   private:
     // The sub-folders of one level's folders; removes the entries whose
     // sub-folders cannot be listed for lack of permission or being gone.
-    std::vector<std::string> listLevel(std::vector<std::string>& level, GuardedRoutine& routine);
+    // listed: the level's folders come from their parents' listings.
+    std::vector<std::string> listLevel(std::vector<std::string>& level, bool listed,
+                                       GuardedRoutine& routine);
+    // The folder look of a folder its parent's listing showed.
+    FolderLook lookAtListed(const std::string& folder);
     void listSubFolders(const std::string& folder, std::vector<std::string>& found,
                         std::vector<std::string>& folders);
+    // The files of one walked folder, from its listing where the walk kept it.
+    std::vector<platform::ListedFile> filesOf(const std::string& entry, const std::string& walked,
+                                              const std::string& pattern,
+                                              std::vector<std::string>& unrepresentable);
     // Records the folder as seen; false when this walk has seen it already.
     bool firstVisit(const std::string& folder);
     // Marks a given folder and its ancestors as the walk's bounds.
@@ -67,6 +77,13 @@ class FolderWalk {
     std::set<platform::FileIdentity> seen_;
     // The given folders and every folder above them.
     std::set<platform::FileIdentity> bounds_;
+    // While files are walked: their pattern, and the files of each folder
+    // from the listing that gave its sub-folders, so that no folder is
+    // listed twice.
+    std::optional<std::string> pattern_;
+    std::map<std::string, std::vector<platform::ListedFile>> files_;
+    // The folder looks taken while listing, asked again for the result.
+    std::map<std::string, FolderLook> looks_;
 };
 
 }  // namespace tessaline

@@ -66,11 +66,18 @@ bool PassesFolderTest(const std::string& folder, platform::FileSystem& fs) {
     return PassesFolderTestFor(folder, fs.attributes(folder), fs);
 }
 
+namespace {
+
+std::string WithSeparator(const std::string& folder) {
+    return folder.empty() || folder.back() != Separator() ? folder + Separator() : folder;
+}
+
+}  // namespace
+
 std::vector<std::string> GetFilesInFolder(const std::string& folder, const std::string& pattern,
                                           platform::FileSystem& fs,
                                           std::vector<std::string>* unrepresentable) {
-    const auto prefix =
-        folder.empty() || folder.back() != Separator() ? folder + Separator() : folder;
+    const auto prefix = WithSeparator(folder);
     std::vector<platform::ListedFile> listed;
     try {
         listed = fs.listFiles(prefix, pattern);
@@ -82,6 +89,18 @@ std::vector<std::string> GetFilesInFolder(const std::string& folder, const std::
         }
     }
     std::vector<std::string> names;
+    for (auto& file : UsableListedFiles(prefix, std::move(listed), fs, unrepresentable)) {
+        names.push_back(std::move(file.name));
+    }
+    return names;
+}
+
+std::vector<platform::ListedFile> UsableListedFiles(const std::string& folder,
+                                                    std::vector<platform::ListedFile> listed,
+                                                    platform::FileSystem& fs,
+                                                    std::vector<std::string>* unrepresentable) {
+    const auto prefix = WithSeparator(folder);
+    std::vector<platform::ListedFile> usable;
     for (auto& file : listed) {
         if (file.unrepresentable) {
             if (unrepresentable != nullptr) {
@@ -90,10 +109,10 @@ std::vector<std::string> GetFilesInFolder(const std::string& folder, const std::
             continue;
         }
         if (file.regular || FileExistsStrict(prefix + file.name, fs)) {
-            names.push_back(std::move(file.name));
+            usable.push_back(std::move(file));
         }
     }
-    return names;
+    return usable;
 }
 
 std::optional<std::string> WalkedFileRow(const std::string& folder, const std::string& name,
@@ -108,6 +127,19 @@ std::optional<std::string> WalkedFileRow(const std::string& folder, const std::s
         return std::nullopt;
     }
     return CollapseDoubledSeparators(path);
+}
+
+std::optional<std::string> WalkedFileRow(const std::string& folder,
+                                         const platform::ListedFile& file,
+                                         platform::FileSystem& fs) {
+    if (!file.plain) {
+        return WalkedFileRow(folder, file.name, fs);
+    }
+    // Neither hidden nor a link: only the name can leave it out.
+    if (!file.name.empty() && file.name.front() == '~') {
+        return std::nullopt;
+    }
+    return CollapseDoubledSeparators(folder + Separator() + file.name);
 }
 
 }  // namespace tessaline

@@ -31,10 +31,21 @@ std::vector<std::string> GetFilesInFolder(const std::string& folder, const std::
                                           platform::FileSystem& fs,
                                           std::vector<std::string>* unrepresentable = nullptr);
 
+// The files of the folder's listing that GetFilesInFolder keeps, with what
+// the listing showed of each.
+std::vector<platform::ListedFile> UsableListedFiles(const std::string& folder,
+                                                    std::vector<platform::ListedFile> listed,
+                                                    platform::FileSystem& fs,
+                                                    std::vector<std::string>* unrepresentable);
+
 // The row a file found in a walked folder becomes, or empty when it is
 // skipped: names starting with "~", files FileExistsStrict refuses, and
 // files whose attributes are exactly hidden and archive (34).
 std::optional<std::string> WalkedFileRow(const std::string& folder, const std::string& name,
+                                         platform::FileSystem& fs);
+// The same for a listed file: a plain one needs no further look.
+std::optional<std::string> WalkedFileRow(const std::string& folder,
+                                         const platform::ListedFile& file,
                                          platform::FileSystem& fs);
 
 // IsFolder and the folder test from one look at the attributes.

@@ -14,4 +14,11 @@ FileLook FileSystem::look(const std::string& path) {
     return seen;
 }
 
+FolderListing FileSystem::listFolder(const std::string& folder, const std::string& pattern) {
+    FolderListing listing;
+    forEachSubFolder(folder, [&](const std::string& name) { listing.subFolders.push_back(name); });
+    listing.files = listFiles(folder, pattern);
+    return listing;
+}
+
 }  // namespace tessaline::platform

@@ -58,6 +58,16 @@ struct ListedFile {
     // The name holds characters the system's code page cannot (Windows): it
     // stands here with "?" for them, never turned into another file's name.
     bool unrepresentable = false;
+    // The listing showed an ordinary file that is neither hidden nor a link:
+    // its attributes can only be Archive, with or without ReadOnly.
+    bool plain = false;
+};
+
+// One folder's listing: its sub-folders' names and the files matching a
+// pattern, both in listing order.
+struct FolderListing {
+    std::vector<std::string> subFolders;
+    std::vector<ListedFile> files;
 };
 
 // A regular file opened for reading bytes. Failures throw std::system_error.
@@ -139,6 +149,12 @@ class FileSystem {
     // hidden ones included, in listing order. Throws std::system_error.
     virtual std::vector<ListedFile> listFiles(const std::string& folder,
                                               const std::string& pattern) = 0;
+    // forEachSubFolder and listFiles together, from one listing where the
+    // system allows. Throws std::system_error.
+    virtual FolderListing listFolder(const std::string& folder, const std::string& pattern);
+    // False where no folder carries the System attribute, so that no folder
+    // needs a look for the folder test.
+    virtual bool foldersMayBeSystem() const { return true; }
     // True for the root of a file system tree (a drive root on Windows).
     virtual bool isRootFolder(const std::string& path) = 0;
     // What stays the same however the folder is reached (links, junctions);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,64 @@ TEST_F(FolderWalkTest, UnusableFolderNamesAreSkippedWithEverythingBelow) {
         file(name + "/f.txt");
     }
     EXPECT_EQ(walk(), std::vector<std::string>{"/fine é/f.txt"});
+}
+
+// The native listings, counted: a walk lists each folder once, from which
+// come both its sub-folders and its files.
+class CountingListings final : public test::FaultyFileSystem {
+  public:
+    platform::FolderListing listFolder(const std::string& folder,
+                                       const std::string& pattern) override {
+        ++listings[folder];
+        return platform::NativeFileSystem().listFolder(folder, pattern);
+    }
+    bool foldersMayBeSystem() const override {
+        return platform::NativeFileSystem().foldersMayBeSystem();
+    }
+    std::vector<platform::ListedFile> listFiles(const std::string& folder,
+                                                const std::string& pattern) override {
+        ++listings[folder];
+        return FaultyFileSystem::listFiles(folder, pattern);
+    }
+    void forEachSubFolder(const std::string& folder,
+                          const std::function<void(const std::string&)>& onName) override {
+        ++listings[folder];
+        FaultyFileSystem::forEachSubFolder(folder, onName);
+    }
+    std::optional<std::uint32_t> strictFileAttributes(const std::string& path) override {
+        probed.push_back(path);
+        return FaultyFileSystem::strictFileAttributes(path);
+    }
+    std::map<std::string, int> listings;
+    std::vector<std::string> probed;
+};
+
+TEST_F(FolderWalkTest, EachFolderIsListedOnceAndPlainFilesNeedNoFurtherLook) {
+    dir("B/deep");
+    file("a/one.txt");
+    file("a/.hidden.txt");
+    file("a/~lock.txt");
+    file("B/two.txt");
+    file("B/deep/three.txt");
+    file("b.txt");
+    file("A.txt");
+    CountingListings counting;
+    // Hidden files are still looked at: they are left out only when exactly hidden and archive.
+    counting.attributeOverrides[folder.file("a/.hidden.txt")] = 34;
+    FolderWalk walk(WalkServices{counting, reporter, [] {}});
+    GuardedRoutine routine(reporter, location::kAddAllFilesInFolder);
+    std::vector<std::string> rows;
+    walk.walkFiles(
+        root(), "*.txt", [&](std::string row) { rows.push_back(row.substr(root().size())); },
+        routine, 118);
+    EXPECT_EQ(rows, (std::vector<std::string>{"/A.txt", "/b.txt", "/a/one.txt", "/B/two.txt",
+                                              "/B/deep/three.txt"}));
+    EXPECT_EQ(counting.listings.size(), 4u);
+    for (const auto& [listed, times] : counting.listings) {
+        EXPECT_EQ(times, 1) << listed;
+    }
+    EXPECT_EQ(counting.probed, std::vector<std::string>{folder.file("a/.hidden.txt")});
+    EXPECT_TRUE(reporter.reports.empty());
 }
 
 TEST_F(FolderWalkTest, LinksCannotLoopOrDoubleRows) {

@@ -125,7 +125,14 @@ void FaultyFileSystem::forEachSubFolder(const std::string& folder,
 
 std::vector<platform::ListedFile> FaultyFileSystem::listFiles(const std::string& folder,
                                                               const std::string& pattern) {
-    return Real().listFiles(folder, pattern);
+    auto files = Real().listFiles(folder, pattern);
+    // A file given attributes here is no longer what the listing showed.
+    for (auto& file : files) {
+        if (attributeOverrides.contains(folder + file.name)) {
+            file.plain = false;
+        }
+    }
+    return files;
 }
 
 bool FaultyFileSystem::isRootFolder(const std::string& path) {

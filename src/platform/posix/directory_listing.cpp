@@ -17,17 +17,22 @@ DirectoryListing::DirectoryListing(const std::string& folder)
     }
 }
 
+namespace {
+
+// Folded to capitals, as NTFS compares names; once a name, not once a comparison.
+std::string Folded(const std::string& name) {
+    std::string folded(name);
+    for (auto& c : folded) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return folded;
+}
+
+}  // namespace
+
 bool DirectoryListing::Entry::operator<(const Entry& other) const {
-    // Folded to capitals, as NTFS compares names.
-    const auto folded = [](char c) { return std::toupper(static_cast<unsigned char>(c)); };
-    const auto order =
-        std::lexicographical_compare(name.begin(), name.end(), other.name.begin(), other.name.end(),
-                                     [&](char a, char b) { return folded(a) < folded(b); });
-    const auto reverse =
-        std::lexicographical_compare(other.name.begin(), other.name.end(), name.begin(), name.end(),
-                                     [&](char a, char b) { return folded(a) < folded(b); });
     // Names equal but for case keep a fixed order between them.
-    return order || (!reverse && name < other.name);
+    return key < other.key || (key == other.key && name < other.name);
 }
 
 DirectoryListing::~DirectoryListing() {
@@ -49,9 +54,12 @@ std::vector<DirectoryListing::Entry> DirectoryListing::entries(Order order) {
         if (name == "." || name == "..") {
             continue;
         }
-        found.push_back({std::move(name), isFolder(*entry), entry->d_type == DT_REG});
+        found.push_back({std::move(name), isFolder(*entry), entry->d_type == DT_REG, {}});
     }
     if (order == Order::AsWindowsLists) {
+        for (auto& entry : found) {
+            entry.key = Folded(entry.name);
+        }
         std::sort(found.begin(), found.end());
     }
     return found;

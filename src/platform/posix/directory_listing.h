@@ -19,6 +19,8 @@ class DirectoryListing {
         std::string name;
         bool folder = false;   // links followed
         bool regular = false;  // an ordinary file itself, not a link
+        // The name folded for sorting, set when the listing is sorted.
+        std::string key{};
         // Letters in either case sort together, as a listing on Windows comes.
         bool operator<(const Entry& other) const;
     };

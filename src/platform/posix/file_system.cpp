@@ -82,15 +82,25 @@ class PosixFileSystem final : public FileSystem {
 
     std::vector<ListedFile> listFiles(const std::string& folder,
                                       const std::string& pattern) override {
+        return listFolder(folder, pattern).files;
+    }
+
+    FolderListing listFolder(const std::string& folder, const std::string& pattern) override {
         DirectoryListing listing(folder);
-        std::vector<ListedFile> files;
+        FolderListing found;
         for (auto& entry : listing.entries()) {
-            if (!entry.folder && MatchesNamePattern(entry.name, pattern)) {
-                files.push_back({std::move(entry.name), entry.regular});
+            if (entry.folder) {
+                found.subFolders.push_back(std::move(entry.name));
+            } else if (MatchesNamePattern(entry.name, pattern)) {
+                // A name starting with "." is hidden here.
+                const bool plain = entry.regular && entry.name.front() != '.';
+                found.files.push_back({std::move(entry.name), entry.regular, false, plain});
             }
         }
-        return files;
+        return found;
     }
+
+    bool foldersMayBeSystem() const override { return false; }
 
     bool isRootFolder(const std::string& path) override {
         static const auto root = identity("/");

@@ -124,7 +124,7 @@ class Win32FileSystem final : public FileSystem {
             if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
                 bool exact = true;
                 auto name = WideToCodePage(data.cFileName, exact);
-                files.push_back({std::move(name), false, !exact});
+                files.push_back({std::move(name), false, !exact, false});
             }
         } while (find.next(data));
         return files;
