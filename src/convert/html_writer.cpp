@@ -19,6 +19,7 @@
 #include "convert/piece_buffer.h"
 #include "convert/publish_group.h"
 #include "convert/quoted_records.h"
+#include "convert/text_filter.h"
 
 namespace tessaline {
 
@@ -29,7 +30,6 @@ constexpr std::string_view kTableTail = "</table>\r\n";
 constexpr std::string_view kParagraphTail = "</font></p>\r\n";
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kSeparatorLine = "sep=";
-constexpr std::int64_t kLinesPerProgress = 1000;
 
 class OutputWouldReplaceInput : public std::runtime_error {
   public:
@@ -84,9 +84,8 @@ class FileConversion {
             rules_.utf8Declared = charset == "utf-8";
         }
         rules_.escape = extras_.escapeHtml;
-        LineReader lines(*source);
-        PieceBuffer out(*output_);
-        const bool done = writeHead(out) && writeBody(lines, out) && writeTail(out) && close(out);
+        PieceBuffer out(*output_, services_.sizes.outputBuffer);
+        const bool done = writeHead(out) && writeBody(*source, out) && writeTail(out) && close(out);
         if (notes_ != nullptr && decoded) {
             notes_->replacedCharacters = decoded->replaced();
         }
@@ -111,7 +110,18 @@ class FileConversion {
         });
     }
 
-    bool writeBody(LineReader& lines, PieceBuffer& out) {
+    bool writeBody(platform::ReadStream& source, PieceBuffer& out) {
+        // Plain text mode is a byte filter: no line needs to be seen whole.
+        if (!table() && !extras_.escapeHtml) {
+            return TextFilter(source, out, routine_, services_.sizes.readChunk,
+                              [this](std::int64_t line) { showProgress(line); })
+                .run();
+        }
+        LineReader lines(source, services_.sizes.readChunk);
+        return writeLines(lines, out);
+    }
+
+    bool writeLines(LineReader& lines, PieceBuffer& out) {
         CellWriter cells(out, services_.font, rules_, routine_);
         cells.setHeader(extras_.headerRow);
         const bool quoted = table() && extras_.quotedFields;

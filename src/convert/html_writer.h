@@ -5,6 +5,8 @@
 #include "base/error_report.h"
 #include "convert/conversion_extras.h"
 #include "convert/conversion_options.h"
+#include "convert/line_reader.h"
+#include "convert/piece_buffer.h"
 #include "convert/progress_feedback.h"
 #include "platform/file_system.h"
 
@@ -15,12 +17,20 @@ class ResultPublisher;
 // What one conversion reads its font from and reports to. With a publisher,
 // a finished result is handed to it to be published with others; without,
 // the writer commits it itself.
+// How much the writer reads and gathers at a time. Only tests and fuzzing
+// choose less, so that small inputs reach refills, growth and hand-overs.
+struct WriterSizes {
+    std::size_t readChunk = LineReader::kDefaultChunk;
+    std::size_t outputBuffer = PieceBuffer::kDefaultCapacity;
+};
+
 struct WriterServices {
     const FontSource& font;
     ProgressFeedback& progress;
     ErrorReporter& reporter;
     platform::FileSystem& fs = platform::NativeFileSystem();
     ResultPublisher* publisher = nullptr;
+    WriterSizes sizes{};
 };
 
 struct CheckedFiles {

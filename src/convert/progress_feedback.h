@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace tessaline {
+
+// A file's progress is shown before every thousandth line is read.
+inline constexpr std::int64_t kLinesPerProgress = 1000;
 
 // What a long job shows and does so the window stays alive while it works.
 class ProgressFeedback {
