@@ -1,104 +1,47 @@
-// The whole writer on any bytes and separator: its file must be what the
-// rules give, built here from scratch.
-#include <unistd.h>
-
+// The whole writer on any bytes and separator, in memory, with read blocks
+// and output buffers as small as a few bytes, so that short inputs reach
+// refills, growth and hand-overs: its result must be what the rules give.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "convert/conversion_options.h"
 #include "convert/html_writer.h"
-
-namespace {
-
-class NoReports final : public tessaline::ErrorReporter {
-  public:
-    void report(const tessaline::ErrorReport&) override { std::abort(); }
-};
-
-class NoProgress final : public tessaline::ProgressFeedback {
-  public:
-    void setCaption(const std::string&) override {}
-    void repaint() override {}
-    void yieldToEventLoop() override {}
-};
-
-const std::string kFont = "<font size='3' face='Arial' color='000000'>";
-
-std::string ModelHtml(const std::string& bytes, bool table, const std::string& separator) {
-    std::string html =
-        table ? "<table border=\"1\" width=\"100%\" id=\"table1\">\r\n" : "<p>" + kFont + "\r\n";
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        auto lf = bytes.find('\n', start);
-        std::string line = bytes.substr(start, lf == std::string::npos ? lf : lf - start);
-        if (lf != std::string::npos && !line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        start = lf == std::string::npos ? bytes.size() : lf + 1;
-        if (!table) {
-            html += line;
-            continue;
-        }
-        html += "\t<tr>\r\n";
-        if (!line.empty()) {
-            std::string field;
-            const auto cell = [&](const std::string& text) {
-                html += "\t\t<td>" + kFont + (text.empty() ? " " : text) + "</font></td>\r\n";
-            };
-            for (std::size_t i = 0; i < line.size();) {
-                if (!separator.empty() && line.compare(i, separator.size(), separator) == 0) {
-                    cell(field);
-                    field.clear();
-                    i += separator.size();
-                } else {
-                    field += line[i++];
-                }
-            }
-            cell(field);
-        }
-        html += "\t</tr>\r\n";
-    }
-    return html + (table ? "</table>\r\n" : "</font></p>\r\n");
-}
-
-const std::string& WorkFolder() {
-    static const std::string folder = [] {
-        std::string pattern = "/tmp/tessaline-fuzz-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        return pattern;
-    }();
-    return folder;
-}
-
-}  // namespace
+#include "support/memory_files.h"
+#include "writer_model.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 1) {
+    if (size < 3) {
         return 0;
     }
-    const bool table = (data[0] & 0x80) == 0;
-    const std::size_t length = std::min<std::size_t>(data[0] % 4, size - 1);
-    const std::string separator(reinterpret_cast<const char*>(data + 1), length);
-    const std::string bytes(reinterpret_cast<const char*>(data + 1 + length), size - 1 - length);
-    const auto input = WorkFolder() + "/in.txt";
-    const auto output = WorkFolder() + "/out.htm";
-    std::ofstream(input, std::ios::binary | std::ios::trunc) << bytes;
+    using namespace tessaline;
+    const auto flags = data[0];
+    const bool table = (flags & 0x80) == 0;
+    WriterSizes sizes;
+    // 0 keeps the size a real run has.
+    if (data[1] != 0) {
+        sizes.readChunk = data[1];
+    }
+    if (data[2] != 0) {
+        sizes.outputBuffer = data[2];
+    }
+    data += 3;
+    size -= 3;
+    const std::size_t length = std::min<std::size_t>(flags % 4, size);
+    const std::string separator(reinterpret_cast<const char*>(data), table ? length : 0);
+    const std::string bytes(reinterpret_cast<const char*>(data + length), size - length);
 
-    tessaline::ConversionOptions options;
-    NoProgress progress;
-    NoReports reporter;
-    const bool written = tessaline::ConvertFilesFSOHTM(
-        input, output, table ? tessaline::RenderMode::Table : tessaline::RenderMode::Text,
-        table ? separator : std::string(), tessaline::WriterServices{options, progress, reporter});
-    std::ifstream in(output, std::ios::binary);
-    const std::string html{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!written || html != ModelHtml(bytes, table, table ? separator : std::string())) {
+    test::MemoryFileSystem fs;
+    fs.files["in.txt"] = bytes;
+    const ConversionOptions options;
+    fuzz::NoProgress progress;
+    fuzz::NoReports reporter;
+    WriterServices services{options, progress, reporter, fs};
+    services.sizes = sizes;
+    const bool written = ConvertFilesFSOHTM(
+        "in.txt", "out.htm", table ? RenderMode::Table : RenderMode::Text, separator, services);
+    if (!written || fs.files["out.htm"] != fuzz::ModelHtml(bytes, table, separator)) {
         std::abort();
     }
     return 0;

@@ -19,8 +19,13 @@ for seeds in fuzz/corpus/*/; do
     work=build/fuzz/corpus/$target
     mkdir -p "$work"
     cp -n "$seeds"* "$work"/ 2>/dev/null || true
-    echo "== fuzz_$target for ${seconds}s"
-    if ! build/fuzz/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout=10 \
+    # Through real files a run is slow by nature: a third of the time will do.
+    time=$seconds
+    if [ "$target" = writer_files ]; then
+        time=$(((seconds + 2) / 3))
+    fi
+    echo "== fuzz_$target for ${time}s"
+    if ! build/fuzz/fuzz/fuzz_"$target" -max_total_time="$time" -timeout=10 \
         -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 \
         -artifact_prefix=build/fuzz/ "$work" 2>build/fuzz/"$target".log; then
         tail -n 40 build/fuzz/"$target".log
