@@ -45,6 +45,21 @@ std::optional<std::size_t> FileListView::rowAt(const QMouseEvent* event) const {
     return index.isValid() ? std::optional<std::size_t>(index.row()) : std::nullopt;
 }
 
+// A click or key selects the row it lands on; nothing the view does by
+// itself (Ctrl+click, Ctrl+Space, a click below the rows) leaves no row shown
+// selected while the form still has one.
+QItemSelectionModel::SelectionFlags FileListView::selectionCommand(const QModelIndex& index,
+                                                                   const QEvent* event) const {
+    const auto flags = QTreeView::selectionCommand(index, event);
+    if (!index.isValid()) {
+        return QItemSelectionModel::NoUpdate;
+    }
+    if (flags.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    }
+    return flags;
+}
+
 void FileListView::mousePressEvent(QMouseEvent* event) {
     form_.list().mouseDown();
     if (const auto row = rowAt(event)) {

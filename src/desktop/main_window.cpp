@@ -40,6 +40,24 @@ void SetTextIfDifferent(QLineEdit* edit, const std::string& text) {
     }
 }
 
+// The entry that holds the text becomes current too, so that the opened
+// list shows it highlighted, not the first entry. What the user is typing
+// (the text already shown) is left alone.
+void SetComboText(QComboBox* combo, const QString& wanted) {
+    if (combo->currentText() == wanted) {
+        return;
+    }
+    const int entry = combo->findText(wanted, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    combo->setCurrentIndex(entry);
+    if (combo->currentText() != wanted) {
+        combo->setEditText(wanted);
+    }
+}
+
+void SetComboText(QComboBox* combo, const std::string& text) {
+    SetComboText(combo, ToQt(text));
+}
+
 void SetComboItems(QComboBox* combo, const std::vector<std::string>& items) {
     if (combo->count() == static_cast<int>(items.size())) {
         return;
@@ -49,14 +67,7 @@ void SetComboItems(QComboBox* combo, const std::vector<std::string>& items) {
     for (const auto& item : items) {
         combo->addItem(ToQt(item));
     }
-    combo->setEditText(text);
-}
-
-void SetComboText(QComboBox* combo, const std::string& text) {
-    const auto wanted = ToQt(text);
-    if (combo->currentText() != wanted) {
-        combo->setEditText(wanted);
-    }
+    SetComboText(combo, text);
 }
 
 }  // namespace
@@ -107,8 +118,11 @@ void MainWindow::dressWindow() {
     QFont font(QStringLiteral("Arial"), 9);
     font.setBold(true);
     setFont(font);
+    // Black text on the white ground, whatever the desktop theme: a dark
+    // theme's light text would vanish on it.
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
     setPalette(white);
     setAutoFillBackground(true);
 }
@@ -189,10 +203,11 @@ void MainWindow::refreshPointers() {
     } else {
         setCursor(CursorFor(state.pointer, state.handCursorFile));
     }
+    const auto list = state.listPointerShown();
     widgets_->list->viewport()->setCursor(
-        state.listPointer == PointerShape::Custom
-            ? CursorFor(PointerShape::Custom, state.dragCursorFile, Qt::ArrowCursor)
-            : QCursor(Qt::ArrowCursor));
+        list == PointerShape::Arrow || list == PointerShape::Default
+            ? QCursor(Qt::ArrowCursor)
+            : CursorFor(list, state.dragCursorFile, Qt::ArrowCursor));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

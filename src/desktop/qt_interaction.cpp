@@ -1,5 +1,6 @@
 #include "desktop/qt_interaction.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QCursor>
@@ -9,12 +10,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QSpacerItem>
 #include <QUrl>
 #include <cerrno>
 #include <system_error>
@@ -26,6 +30,24 @@
 namespace tessaline::desktop {
 
 namespace {
+
+// Room the title bar needs beside the title: icon and window buttons.
+constexpr int kTitleBarExtras = 160;
+
+// A short message's box is as narrow as its text, and the window manager
+// shortens a longer title to fit ("T…e"): the box is made wide enough.
+void MakeRoomForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) {
+        return;
+    }
+    const int width =
+        QFontMetrics(QApplication::font("QWidget")).horizontalAdvance(box.windowTitle()) +
+        kTitleBarExtras;
+    // The layout owns the spacer.
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 // Qt only warns about a style sheet it cannot parse, when a widget first
 // uses it: try it on a widget of its own and listen for that warning.
@@ -73,6 +95,7 @@ void QtInteraction::showMessage(const std::string& text, const std::string& titl
     QMessageBox box(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
                     ToQt(title), MessageText(text), QMessageBox::Ok, owner_);
     box.setTextFormat(Qt::PlainText);
+    MakeRoomForTitle(box);
     box.exec();
 }
 
@@ -92,6 +115,7 @@ bool QtInteraction::askYesNo(const std::string& text, const std::string& title) 
     QMessageBox box(QMessageBox::NoIcon, ToQt(title), MessageText(text),
                     QMessageBox::Yes | QMessageBox::No, owner_);
     box.setTextFormat(Qt::PlainText);
+    MakeRoomForTitle(box);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -156,9 +180,11 @@ void QtInteraction::applySkin(const std::string& skinFile) {
         throw std::system_error(EACCES, std::generic_category(), skinFile);
     }
     const auto sheet = QString::fromUtf8(file.readAll());
-    // The window, frames, labels and option buttons take the button face.
+    // The window, frames, labels and option buttons take the button face,
+    // and the theme's text for it.
     QPalette face = owner_->palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
+    face.setColor(QPalette::WindowText, face.color(QPalette::ButtonText));
     owner_->setPalette(face);
     if (!StyleSheetParses(sheet)) {
         throw std::runtime_error("The skin file is not a style sheet that can be read");

@@ -38,6 +38,8 @@ struct FormState {
     std::string dragCursorFile;
 
     bool busy() const { return pointer == PointerShape::Hourglass; }
+    // What the list shows: the hourglass covers it as it covers the window.
+    PointerShape listPointerShown() const { return busy() ? PointerShape::Hourglass : listPointer; }
 };
 
 }  // namespace tessaline

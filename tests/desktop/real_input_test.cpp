@@ -161,6 +161,45 @@ TEST_F(RowRemovalTest, TheRowAfterTheRemovedOneIsSelectedAndRemovesNext) {
     }
 }
 
+// Ctrl+click and a click below the rows are clicks on the list too: the
+// row stays shown selected, and Delete removes the row shown selected.
+TEST_F(RowRemovalTest, NoClickLeavesTheSelectedRowUnshownAndDeleteRemovesTheShownRow) {
+    fill();
+    clickRow(1);
+    const auto onRow = list->visualRect(list->model()->index(1, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, onRow);
+    QApplication::processEvents();
+    EXPECT_EQ(highlighted(), "B") << "Ctrl+click on the selected row";
+    const auto below = list->visualRect(list->model()->index(4, 0)).bottomLeft() + QPoint(5, 20);
+    ASSERT_FALSE(list->indexAt(below).isValid());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+    QApplication::processEvents();
+    EXPECT_EQ(highlighted(), "B") << "click below the rows";
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(highlighted(), "B") << "Ctrl+Space";
+    const auto onOther = list->visualRect(list->model()->index(3, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, onOther);
+    QApplication::processEvents();
+    EXPECT_EQ(highlighted(), "D") << "Ctrl+click on another row selects it";
+    removeWith(false, 3);
+    EXPECT_EQ(rows(), "ABCE");
+}
+
+TEST_F(RowRemovalTest, TheListShowsTheBusyPointerDuringARun) {
+    fill();
+    window->form().clearList();
+    window->form().rows().append(home.write("a.txt", "x\n"));
+    std::vector<Qt::CursorShape> during;
+    ui->onYield = [&] { during.push_back(list->viewport()->cursor().shape()); };
+    QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("PushButton7")), Qt::LeftButton);
+    ui->onYield = nullptr;
+    ASSERT_FALSE(during.empty());
+    for (const auto shape : during) {
+        EXPECT_EQ(shape, Qt::WaitCursor);
+    }
+    EXPECT_EQ(list->viewport()->cursor().shape(), Qt::ArrowCursor) << "after the run";
+}
+
 TEST_F(RealInputTest, ProgressCaptionShowsPercentSignsAsTheyAre) {
     window = start();
     for (const char* name : {"100% sure.txt", "50%p%v%m.txt"}) {
