@@ -282,8 +282,10 @@ void MainWindow::pointerChanged() {
     refreshPointers();
 }
 
+// Draws what waits to be drawn (the progress bar, as a rule), not the whole
+// window again: a whole window costs milliseconds to draw.
 void MainWindow::repaint() {
-    QWidget::repaint();
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 
 }  // namespace tessaline::desktop

@@ -7,6 +7,7 @@
 #include "base/guarded_routine.h"
 #include "base/path_helpers.h"
 #include "convert/conversion_run.h"
+#include "form/progress_pacing.h"
 #include "form/prompts.h"
 #include "platform/file_queries.h"
 
@@ -19,11 +20,16 @@ class FormProgress final : public ProgressFeedback {
   public:
     explicit FormProgress(FormContext& form) : form_(form) {}
     void setCaption(const std::string& caption) override { form_.setProgressCaption(caption); }
-    void repaint() override { form_.services.observer.repaint(); }
+    void repaint() override {
+        if (pacing_.due(RepaintPacing::Clock::now())) {
+            form_.services.observer.repaint();
+        }
+    }
     void yieldToEventLoop() override { form_.services.ui.yieldToEventLoop(); }
 
   private:
     FormContext& form_;
+    RepaintPacing pacing_;
 };
 
 // Why a row was skipped; empty when it was not.

@@ -19,4 +19,12 @@ void ProgressPacing::painted(Clock::time_point now) {
     pending_ = false;
 }
 
+bool RepaintPacing::due(Clock::time_point now) {
+    if (last_ && now - *last_ < ProgressPacing::kFrame) {
+        return false;
+    }
+    last_ = now;
+    return true;
+}
+
 }  // namespace tessaline

@@ -34,4 +34,17 @@ class ProgressPacing {
     bool pending_ = false;
 };
 
+// The window's own redraw within a file (the writer asks for one every
+// thousand lines): at most once a frame, for a whole window costs far more
+// to draw than a thousand lines to convert.
+class RepaintPacing {
+  public:
+    using Clock = ProgressPacing::Clock;
+    // True when the redraw asked for at `now` is to be done.
+    bool due(Clock::time_point now);
+
+  private:
+    std::optional<Clock::time_point> last_;
+};
+
 }  // namespace tessaline

@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/settings_catalogue.h"
 #include "support/form_fixture.h"
@@ -128,6 +129,17 @@ TEST(ProgressPacingTest, AtMostOneDrawAFrameAndTheIdleBarAtOnce) {
     EXPECT_FALSE(pacing.due()) << "the timer finds nothing left to draw";
 
     EXPECT_TRUE(pacing.changed(busy, t0 + 11ms + ProgressPacing::kFrame).now) << "a frame later";
+}
+
+TEST(ProgressPacingTest, TheWindowIsRedrawnWithinAFileAtMostOnceAFrame) {
+    using namespace std::chrono_literals;
+    const auto t0 = RepaintPacing::Clock::time_point{} + 1h;
+    RepaintPacing pacing;
+    const std::vector<std::pair<std::chrono::milliseconds, bool>> asks = {
+        {0ms, true}, {1ms, false}, {24ms, false}, {25ms, true}, {26ms, false}, {80ms, true}};
+    for (const auto& [at, drawn] : asks) {
+        EXPECT_EQ(pacing.due(t0 + at), drawn) << at.count() << " ms";
+    }
 }
 
 }  // namespace
