@@ -3,11 +3,20 @@
 #include "base/guarded_routine.h"
 #include "base/settings_catalogue.h"
 #include "filelist/folder_walk.h"
+#include "form/progress_pacing.h"
 #include "form/prompts.h"
 
 namespace tessaline {
 
 namespace {
+
+// A walked file's row, and a yield when a slice of time has gone by.
+void AppendWalkedRow(FormContext& form, WalkSlicing& slicing, std::string row) {
+    form.rows.append(std::move(row));
+    if (slicing.due(WalkSlicing::Clock::now())) {
+        form.services.ui.yieldToEventLoop();
+    }
+}
 
 // Drops report nothing: a folder that cannot be listed adds no rows.
 class SilentReporter final : public ErrorReporter {
@@ -41,16 +50,20 @@ void AddFolder::run() {
     }
     routine.step(108, [&] { WriteSetting(settings, setting::kLastWalkedFolder, folder); });
     ++walks_;
+    const BusyWork busy(form_);
     routine.step(110, [&] { form_.setPointer(PointerShape::Hourglass); });
     FolderWalk walk(WalkServices{form_.services.fs, form_.services.reporter,
                                  [this] { form_.services.ui.yieldToEventLoop(); }});
+    WalkSlicing slicing;
     routine.step(114, [&] {
         walk.walkFiles(
             folder, "*." + extension,
-            [this](std::string row) { form_.rows.append(std::move(row)); }, routine, 118);
+            [this, &slicing](std::string row) { AppendWalkedRow(form_, slicing, std::move(row)); },
+            routine, 118);
     });
-    // A walk that ends inside another leaves the hourglass to the outer one.
-    if (--walks_ == 0) {
+    --walks_;
+    // A walk that ends inside a run or another walk leaves the hourglass to it.
+    if (form_.lastBusyWork()) {
         routine.step(142, [&] { form_.setPointer(PointerShape::Default); });
     }
 }
@@ -66,9 +79,11 @@ void DropOnList(FormContext& form, const std::vector<std::string>& paths) {
         }
         FolderWalk walk(WalkServices{form.services.fs, silent,
                                      [&form] { form.services.ui.yieldToEventLoop(); }});
+        WalkSlicing slicing;
         walk.walkFiles(
-            path, "*.*", [&form](std::string row) { form.rows.append(std::move(row)); }, routine,
-            0);
+            path, "*.*",
+            [&form, &slicing](std::string row) { AppendWalkedRow(form, slicing, std::move(row)); },
+            routine, 0);
     }
 }
 

@@ -61,6 +61,7 @@ void BatchRun::start() {
 }
 
 void BatchRun::convertRows() {
+    const BusyWork busy(form_);
     GuardedRoutine routine(form_.services.reporter, location::kStartConverting);
     std::string separator;
     routine.step(104, [&] { separator = form_.options.separator; });
@@ -94,7 +95,10 @@ void BatchRun::convertRows() {
     }
     // Every result is in place, durable, before the run says it is done.
     run.finish();
-    routine.step(142, [&] { form_.setPointer(PointerShape::Default); });
+    // A walk still going on around the run keeps the hourglass.
+    if (form_.lastBusyWork()) {
+        routine.step(142, [&] { form_.setPointer(PointerShape::Default); });
+    }
     routine.step(144, [&] { form_.setProgressValue(0); });
     routine.step(146, [&] { form_.setProgressCaption(std::string(kIdleProgressCaption)); });
     routine.step(148, [&] { form_.tell(std::string(kDoneMessage)); });

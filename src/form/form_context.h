@@ -32,6 +32,12 @@ struct FormContext {
     FileList rows;
     ConversionOptions options;
 
+    // Runs and "Add All File(s) In Folder" walks under way, one possibly
+    // inside another's yield: the hourglass stands for all of them and goes
+    // only when the last one ends.
+    int busyWork = 0;
+    bool lastBusyWork() const { return busyWork <= 1; }
+
     void setPointer(PointerShape shape) {
         if (state.pointer != shape) {
             state.pointer = shape;
@@ -50,6 +56,18 @@ struct FormContext {
     void tell(const std::string& text) {
         services.ui.showMessage(text, state.applicationTitle, MessageIcon::None);
     }
+};
+
+// Counts one run or walk for as long as it lives.
+class BusyWork {
+  public:
+    explicit BusyWork(FormContext& form) : form_(form) { ++form_.busyWork; }
+    ~BusyWork() { --form_.busyWork; }
+    BusyWork(const BusyWork&) = delete;
+    BusyWork& operator=(const BusyWork&) = delete;
+
+  private:
+    FormContext& form_;
 };
 
 }  // namespace tessaline

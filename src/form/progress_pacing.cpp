@@ -19,8 +19,12 @@ void ProgressPacing::painted(Clock::time_point now) {
     pending_ = false;
 }
 
-bool RepaintPacing::due(Clock::time_point now) {
-    if (last_ && now - *last_ < ProgressPacing::kFrame) {
+bool IntervalPacing::due(Clock::time_point now) {
+    if (!last_) {
+        last_ = now;
+        return first_;
+    }
+    if (now - *last_ < every_) {
         return false;
     }
     last_ = now;

@@ -34,17 +34,37 @@ class ProgressPacing {
     bool pending_ = false;
 };
 
-// The window's own redraw within a file (the writer asks for one every
-// thousand lines): at most once a frame, for a whole window costs far more
-// to draw than a thousand lines to convert.
-class RepaintPacing {
+// Something asked for often that is done at most once in a given time.
+class IntervalPacing {
   public:
     using Clock = ProgressPacing::Clock;
-    // True when the redraw asked for at `now` is to be done.
+    // atFirst: the first ask is done too; otherwise it starts the clock.
+    IntervalPacing(std::chrono::milliseconds every, bool atFirst)
+        : every_(every), first_(atFirst) {}
+    // True when what is asked for at `now` is to be done.
     bool due(Clock::time_point now);
 
   private:
+    std::chrono::milliseconds every_;
+    bool first_;
     std::optional<Clock::time_point> last_;
+};
+
+// The window's own redraw within a file (the writer asks for one every
+// thousand lines): at most once a frame, for a whole window costs far more
+// to draw than a thousand lines to convert.
+class RepaintPacing final : public IntervalPacing {
+  public:
+    RepaintPacing() : IntervalPacing(ProgressPacing::kFrame, true) {}
+};
+
+// A folder walk yields to the window as described, and besides that at
+// least this often while it lists and appends a folder's files, so that a
+// folder of thousands of files never freezes the window.
+class WalkSlicing final : public IntervalPacing {
+  public:
+    static constexpr std::chrono::milliseconds kSlice{50};
+    WalkSlicing() : IntervalPacing(kSlice, false) {}
 };
 
 }  // namespace tessaline

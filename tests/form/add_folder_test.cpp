@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/settings_catalogue.h"
@@ -89,6 +92,63 @@ TEST_F(AddFolderTest, HourglassShowsDuringTheWalkAndLeavesAfterNestedWalks) {
     EXPECT_EQ(form.state().pointer, PointerShape::Default);
     const auto rows = texts();
     EXPECT_EQ(std::count(rows.begin(), rows.end(), "kept"), 3);
+}
+
+// A run started inside a walk's yield, or a walk inside a run's: the
+// hourglass goes only when the last of them ends.
+TEST_F(AddFolderTest, TheHourglassStaysUntilBothARunAndAWalkHaveEnded) {
+    ui.textAnswer = "txt";
+    ui.folderAnswer = tree();
+    form.optionHandlers().changeOutputFolder(folder.file("tree/sub") + "/");
+    std::vector<PointerShape> afterRun;
+    ui.onYield.push_back([&] {
+        form.rows().append(folder.file("tree/a.txt"));
+        form.startConverting();
+        afterRun.push_back(form.state().pointer);
+    });
+    form.addFolder();
+    ASSERT_EQ(afterRun.size(), 1u);
+    EXPECT_EQ(afterRun[0], PointerShape::Hourglass) << "the walk goes on after the run";
+    EXPECT_EQ(form.state().pointer, PointerShape::Default) << "both ended";
+
+    form.clearList();
+    form.rows().append(folder.file("tree/a.txt"));
+    std::vector<PointerShape> afterWalk;
+    ui.onYield.push_back([&] {
+        form.addFolder();
+        afterWalk.push_back(form.state().pointer);
+    });
+    form.startConverting();
+    ASSERT_EQ(afterWalk.size(), 1u);
+    EXPECT_EQ(afterWalk[0], PointerShape::Hourglass) << "the run goes on after the walk";
+    EXPECT_EQ(form.state().pointer, PointerShape::Default);
+}
+
+// One folder of many files whose rows are slow to show: the walk yields
+// while it appends them, and the busy refusals hold in those yields.
+TEST_F(AddFolderTest, AFolderOfManyFilesYieldsWhileItsRowsAreAppended) {
+    constexpr int kFiles = 300;
+    for (int i = 0; i < kFiles; ++i) {
+        folder.write("many/f" + std::to_string(i) + ".txt", "x");
+    }
+    observer.onAppend = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
+    ui.textAnswer = "txt";
+    ui.folderAnswer = folder.file("many");
+    std::vector<std::size_t> rowsAtYield;
+    for (int i = 0; i < 100; ++i) {
+        ui.onYield.push_back([&] {
+            const auto rows = form.rows().count();
+            rowsAtYield.push_back(rows);
+            form.clearList();  // refused while the walk shows the hourglass
+            EXPECT_EQ(form.rows().count(), rows);
+        });
+    }
+    form.addFolder();
+    const auto midway = std::count_if(rowsAtYield.begin(), rowsAtYield.end(), [](std::size_t n) {
+        return n > 0 && n < static_cast<std::size_t>(kFiles);
+    });
+    EXPECT_GE(midway, 2) << "yields while the folder's rows were appended";
+    EXPECT_EQ(form.rows().count(), static_cast<std::size_t>(kFiles));
 }
 
 TEST_F(AddFolderTest, DroppedFilesStayAsTheyAreAndFoldersAreWalked) {

@@ -131,7 +131,7 @@ TEST(ProgressPacingTest, AtMostOneDrawAFrameAndTheIdleBarAtOnce) {
     EXPECT_TRUE(pacing.changed(busy, t0 + 11ms + ProgressPacing::kFrame).now) << "a frame later";
 }
 
-TEST(ProgressPacingTest, TheWindowIsRedrawnWithinAFileAtMostOnceAFrame) {
+TEST(ProgressPacingTest, RedrawsWithinAFileAndYieldsWithinAFolderComeAtMostOnceTheirTime) {
     using namespace std::chrono_literals;
     const auto t0 = RepaintPacing::Clock::time_point{} + 1h;
     RepaintPacing pacing;
@@ -139,6 +139,13 @@ TEST(ProgressPacingTest, TheWindowIsRedrawnWithinAFileAtMostOnceAFrame) {
         {0ms, true}, {1ms, false}, {24ms, false}, {25ms, true}, {26ms, false}, {80ms, true}};
     for (const auto& [at, drawn] : asks) {
         EXPECT_EQ(pacing.due(t0 + at), drawn) << at.count() << " ms";
+    }
+    // A walk's slices start with its first row, and yield only once one has gone by.
+    WalkSlicing slicing;
+    const std::vector<std::pair<std::chrono::milliseconds, bool>> rows = {
+        {0ms, false}, {49ms, false}, {50ms, true}, {60ms, false}, {100ms, true}};
+    for (const auto& [at, yields] : rows) {
+        EXPECT_EQ(slicing.due(t0 + at), yields) << at.count() << " ms";
     }
 }
 

@@ -102,7 +102,12 @@ class ScriptedUi final : public UserInteraction {
 // Counts what the window was told, so tests can check it follows the state.
 class CountingObserver final : public FormObserver {
   public:
-    void rowsAppended(std::size_t, std::size_t count) override { appended += count; }
+    void rowsAppended(std::size_t, std::size_t count) override {
+        appended += count;
+        if (onAppend) {
+            onAppend();
+        }
+    }
     void rowsRemoved(std::size_t, std::size_t count) override { removed += count; }
     void rowChanged(std::size_t) override { ++changed; }
     void scrollToRow(std::size_t index) override { scrolledTo.push_back(index); }
@@ -111,6 +116,8 @@ class CountingObserver final : public FormObserver {
     void pointerChanged() override { ++pointers; }
 
     std::size_t appended = 0;
+    // Runs after each append, as a window's slow drawing would.
+    std::function<void()> onAppend;
     std::size_t removed = 0;
     int changed = 0;
     std::vector<std::size_t> scrolledTo;
