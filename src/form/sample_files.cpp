@@ -1,5 +1,8 @@
 #include "form/sample_files.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "base/failure.h"
 #include "base/guarded_routine.h"
 #include "base/path_helpers.h"
@@ -24,7 +27,7 @@ std::vector<std::string> SampleList(const std::string& text) {
 }  // namespace
 
 std::string ScrambleText(std::string_view text, std::string_view key,
-                         const std::function<void()>& yield) {
+                         const std::function<void()>& yield, ScrambleForm form) {
     std::string out;
     out.reserve(text.size() * 2);
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -32,14 +35,19 @@ std::string ScrambleText(std::string_view text, std::string_view key,
         const unsigned c = static_cast<unsigned char>(text[i]);
         const unsigned k = static_cast<unsigned char>(key[i % key.size()]);
         const unsigned v = c + k > 255 ? c + k - 255 : c + k;
-        AppendUtf8(out, v);
+        if (form == ScrambleForm::CodePage) {
+            out += static_cast<char>(v);
+        } else {
+            AppendUtf8(out, v);
+        }
     }
     return out;
 }
 
 std::string UnscrambleText(std::string_view text, std::string_view key,
-                           const std::function<void()>& yield) {
-    const auto codes = Latin1Codes(text);
+                           const std::function<void()>& yield, ScrambleForm form) {
+    const auto codes =
+        form == ScrambleForm::CodePage ? std::optional<std::string>(text) : Latin1Codes(text);
     if (!codes) {
         throw TypeMismatch();
     }
@@ -70,15 +78,34 @@ void SampleFiles::record() {
     }
     const auto yield = [this] { form_.services.ui.yieldToEventLoop(); };
     WriteSetting(form_.services.settings, setting::kSampleSnapshot,
-                 ScrambleText(list, kScrambleKey, yield));
+                 ScrambleText(list, kScrambleKey, yield, kStoredScrambleForm));
+}
+
+std::vector<std::string> SampleFiles::storedList() const {
+    const auto stored = ReadSettingLater(form_.services.settings, setting::kSampleSnapshot);
+    const auto yield = [this] { form_.services.ui.yieldToEventLoop(); };
+    auto list = SampleList(UnscrambleText(stored, kScrambleKey, yield, kStoredScrambleForm));
+    if (kStoredScrambleForm == ScrambleForm::Utf8) {
+        return list;
+    }
+    // Where the code-page form names no file there, the UTF-8 form an earlier
+    // version stored may.
+    const auto exists = [this](const std::string& path) {
+        return PathExists(path, form_.services.fs);
+    };
+    if (std::none_of(list.begin(), list.end(), exists) && Latin1Codes(stored)) {
+        auto earlier = SampleList(UnscrambleText(stored, kScrambleKey, yield, ScrambleForm::Utf8));
+        if (std::any_of(earlier.begin(), earlier.end(), exists)) {
+            return earlier;
+        }
+    }
+    return list;
 }
 
 void SampleFiles::load() {
     GuardedRoutine routine(form_.services.reporter, location::kLoadSamples);
     const bool loaded = routine.step(100, [&] {
-        const auto stored = ReadSettingLater(form_.services.settings, setting::kSampleSnapshot);
-        const auto yield = [this] { form_.services.ui.yieldToEventLoop(); };
-        for (const auto& path : SampleList(UnscrambleText(stored, kScrambleKey, yield))) {
+        for (const auto& path : storedList()) {
             if (PathExists(path, form_.services.fs) &&
                 !ListContainsText(form_.rows.texts(), path)) {
                 form_.rows.append(path);

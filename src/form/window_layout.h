@@ -257,6 +257,22 @@ constexpr const ControlPlacement& PlacementOf(Control id) {
     return kWindowLayout[static_cast<std::size_t>(id)];
 }
 
+// The other option button of an option button's pair (the option buttons
+// of one frame): the arrow keys move the choice between the two.
+constexpr std::optional<Control> OptionPartner(Control id) {
+    const auto& placement = PlacementOf(id);
+    if (placement.kind != ControlKind::OptionButton) {
+        return std::nullopt;
+    }
+    for (const auto& other : kWindowLayout) {
+        if (other.kind == ControlKind::OptionButton && other.id != id &&
+            other.container == placement.container) {
+            return other.id;
+        }
+    }
+    return std::nullopt;
+}
+
 // A control's rectangle in the window's client area in pixels, each level of
 // containers rounded on its own, as both windows place their children.
 struct PixelBox {

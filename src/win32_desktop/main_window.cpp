@@ -10,6 +10,7 @@
 
 #include "win32_desktop/control_ids.h"
 #include "win32_desktop/options_menu.h"
+#include "win32_desktop/window_keys.h"
 
 namespace tessaline::win32 {
 
@@ -189,9 +190,12 @@ int MainWindow::run(int show) {
     refreshProgress();
     ::ShowWindow(window_, show);
     ::UpdateWindow(window_);
+    // The keyboard starts on the first control of the tab order.
+    focused_ = ::GetNextDlgTabItem(window_, nullptr, FALSE);
+    ::SetFocus(focused_);
     MSG message{};
     while (::GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (!::IsDialogMessageA(window_, &message)) {
+        if (!TranslateWindowKeys(window_, message)) {
             ::TranslateMessage(&message);
             ::DispatchMessageA(&message);
         }
@@ -244,6 +248,18 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 if (form_->progressPacing().due()) {
                     refreshProgress();
                 }
+                return 0;
+            }
+            break;
+        case WM_ACTIVATE:
+            // A dialog or another program took the keyboard: it comes back
+            // to the control that had it.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                if (HWND had = ::GetFocus(); had != nullptr && ::IsChild(window_, had)) {
+                    focused_ = had;
+                }
+            } else if (focused_ != nullptr && ::IsWindow(focused_)) {
+                ::SetFocus(focused_);
                 return 0;
             }
             break;

@@ -75,6 +75,8 @@ class MainWindow final : private FormObserver {
     OwnedBrush white_;
     OwnedBrush swatch_;
     bool refreshing_ = false;
+    // The control that has the keyboard, given back after a dialog.
+    HWND focused_ = nullptr;
     // When the progress bar was last drawn, and whether a newer state waits.
     static constexpr UINT_PTR kProgressTimer = 1;
 };

@@ -12,6 +12,7 @@
 
 #include "form/open_file_buffer.h"
 #include "win32_desktop/input_box.h"
+#include "win32_desktop/window_keys.h"
 
 namespace tessaline::win32 {
 
@@ -38,13 +39,15 @@ std::vector<std::string> Win32Interaction::showOpenFiles(const OpenFileRequest& 
     filter += '\0';
     filter += request.filterPattern;
     filter += '\0';
+    // Two bytes past what the dialog may fill stay NUL, so that a search for
+    // the closing double NUL never runs off the end.
     std::vector<char> buffer(request.maxResultLength + 2, '\0');
     OPENFILENAMEA dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner_;
     dialog.lpstrFilter = filter.c_str();
     dialog.lpstrFile = buffer.data();
-    dialog.nMaxFile = static_cast<DWORD>(buffer.size());
+    dialog.nMaxFile = static_cast<DWORD>(request.maxResultLength);
     dialog.lpstrTitle = request.title.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR |
                    (request.multiSelect ? OFN_ALLOWMULTISELECT : 0);
@@ -54,10 +57,14 @@ std::vector<std::string> Win32Interaction::showOpenFiles(const OpenFileRequest& 
         }
         return {};
     }
-    // Up to the double NUL that ends the folder-and-names form.
+    // Up to the double NUL that ends the folder-and-names form. A dialog that
+    // filled the whole buffer cut the selection off, success or not.
     std::size_t end = 0;
-    while (end + 1 < buffer.size() && !(buffer[end] == '\0' && buffer[end + 1] == '\0')) {
+    while (end + 1 < request.maxResultLength && !(buffer[end] == '\0' && buffer[end + 1] == '\0')) {
         ++end;
+    }
+    if (end + 1 >= request.maxResultLength) {
+        throw SelectionTooLarge();
     }
     return PathsFromOpenFileBuffer(std::string_view(buffer.data(), end));
 }
@@ -93,7 +100,8 @@ std::string Win32Interaction::browseForFolder(const std::string& prompt,
     BROWSEINFOA browse{};
     browse.hwndOwner = owner_;
     browse.lpszTitle = prompt.c_str();
-    browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+    // File-system folders only, and no button that makes new ones.
+    browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NONEWFOLDERBUTTON;
     browse.lpfn = StartAt;
     browse.lParam = startFolder.empty() ? 0 : reinterpret_cast<LPARAM>(startFolder.c_str());
     const LPITEMIDLIST chosen = ::SHBrowseForFolderA(&browse);
@@ -179,6 +187,10 @@ void Win32Interaction::yieldToEventLoop() {
         if (message.message == WM_QUIT) {
             ::PostQuitMessage(static_cast<int>(message.wParam));
             return;
+        }
+        // The keyboard works during a run or walk as it does otherwise.
+        if (TranslateWindowKeys(owner_, message)) {
+            continue;
         }
         ::TranslateMessage(&message);
         ::DispatchMessageA(&message);

@@ -130,10 +130,20 @@ void MainWindow::progressChanged() {
 }
 
 void MainWindow::pointerChanged() {
-    // The hourglass shows at once over everything; other pointers show as
-    // the mouse next moves.
+    // The hourglass shows at once over everything.
     if (form_->state().busy()) {
         ::SetCursor(::LoadCursorA(nullptr, IDC_WAIT));
+        return;
+    }
+    // Any other shape shows at once too where the mouse is over the window,
+    // as a move would set it: nothing waits for the mouse to move.
+    POINT at{};
+    ::GetCursorPos(&at);
+    HWND over = ::WindowFromPoint(at);
+    if (over == window_ || (over != nullptr && ::IsChild(window_, over))) {
+        const auto hit = ::SendMessageA(over, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y));
+        ::SendMessageA(over, WM_SETCURSOR, reinterpret_cast<WPARAM>(over),
+                       MAKELPARAM(static_cast<WORD>(hit), WM_MOUSEMOVE));
     }
 }
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/failure.h"
 #include "base/settings_catalogue.h"
+#include "base/utf8.h"
 #include "support/form_fixture.h"
 
 namespace tessaline {
@@ -53,6 +55,20 @@ TEST(ScrambleTest, AnyTextComesBackWhateverItsLength) {
         EXPECT_EQ(UnscrambleText(scrambled, kScrambleKey, kNoYield), text);
     }
     EXPECT_THROW(UnscrambleText("\xe2\x82\xac", kScrambleKey, kNoYield), TypeMismatch);
+}
+
+TEST(ScrambleTest, TheCodePageFormKeepsOneCharacterPerCode) {
+    std::string all;
+    for (int code = 1; code <= 255; ++code) {
+        all += static_cast<char>(code);
+    }
+    const auto scrambled = ScrambleText(all, kScrambleKey, kNoYield, ScrambleForm::CodePage);
+    ASSERT_EQ(scrambled.size(), all.size());
+    EXPECT_EQ(static_cast<unsigned char>(scrambled[0]), 1u + 'v');
+    EXPECT_EQ(std::optional<std::string>(scrambled),
+              Latin1Codes(ScrambleText(all, kScrambleKey, kNoYield)))
+        << "the same codes as the UTF-8 form";
+    EXPECT_EQ(UnscrambleText(scrambled, kScrambleKey, kNoYield, ScrambleForm::CodePage), all);
 }
 
 class SampleFilesTest : public test::FormFixture {
@@ -119,8 +135,38 @@ TEST_F(SampleFilesTest, MissingOrCorruptRecordAddsNothing) {
 
     settings.write(setting::kSampleSnapshot.key, "\xe2\x82\xac");
     program.loadSamples();
-    ASSERT_EQ(errorReports().size(), 1u);
-    EXPECT_NE(errorReports()[0].text.find("PushButton5_Click at line 100"), std::string::npos);
+    if constexpr (kStoredScrambleForm == ScrambleForm::Utf8) {
+        ASSERT_EQ(errorReports().size(), 1u);
+        EXPECT_NE(errorReports()[0].text.find("PushButton5_Click at line 100"), std::string::npos);
+    } else {
+        // Any bytes are characters of the code page: they name no file.
+        EXPECT_TRUE(errorReports().empty());
+    }
+    EXPECT_TRUE(program.rows().texts().empty());
+}
+
+// On Windows the record holds a code-page character per code, as earlier
+// versions for Windows left it; the UTF-8 form is still read where it names
+// the samples.
+TEST_F(SampleFilesTest, EitherStoredFormOfTheRecordLoadsTheSamples) {
+    std::string list;
+    for (const char* name : {"a.txt", "b.csv"}) {
+        list += (list.empty() ? "" : "|") + sample(name);
+    }
+    std::vector<ScrambleForm> forms{kStoredScrambleForm};
+    if constexpr (kStoredScrambleForm == ScrambleForm::CodePage) {
+        forms.push_back(ScrambleForm::Utf8);
+    }
+    for (const auto stored : forms) {
+        settings.write(setting::kSampleSnapshot.key,
+                       ScrambleText(list, kScrambleKey, kNoYield, stored));
+        MainForm program(settings, ui, observer, platform::NativeFileSystem(),
+                         MainFormSetup{folder.file("program")});
+        program.loadSamples();
+        EXPECT_EQ(program.rows().texts(),
+                  (std::vector<std::string>{sample("a.txt"), sample("b.csv")}));
+        EXPECT_TRUE(errorReports().empty());
+    }
 }
 
 }  // namespace

@@ -9,10 +9,14 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "form/window_layout.h"
+#include "win32_desktop/busy_checks.h"
 #include "win32_desktop/control_ids.h"
+#include "win32_desktop/keyboard_check.h"
 #include "win32_desktop/options_menu_check.h"
 #include "win32_desktop/real_input.h"
 
@@ -47,11 +51,6 @@ void CheckLayout(HWND window) {
     Check((style & WS_MINIMIZEBOX) != 0 && (style & WS_MAXIMIZEBOX) == 0 &&
               (style & WS_THICKFRAME) == 0,
           "fixed single border, minimise and no maximise");
-}
-
-long Rows(HWND window) {
-    HWND list = ::GetDlgItem(window, tessaline::win32::ControlId(Control::ListView1));
-    return static_cast<long>(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
 }
 
 // "Add Text File(s)": the open-file dialog is steered to folder and given
@@ -116,7 +115,18 @@ int main(int argc, char** argv) {
     if (argc > 2 && std::string(argv[1]) == "--time-batch") {
         return TimeBatch(window, std::stol(argv[2]));
     }
+    // --add FOLDER A B, --many FOLDER N, --walk FOLDER N: each flag's values.
+    std::map<std::string, std::vector<std::string>> given;
+    std::string flag;
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-') {
+            flag = argv[i];
+        } else {
+            given[flag].push_back(argv[i]);
+        }
+    }
     CheckLayout(window);
+    CheckFirstFocus(window);
 
     // The colour dialog, answered through its own OK button: the colour it
     // opened with is stored again.
@@ -124,19 +134,38 @@ int main(int argc, char** argv) {
     HWND colour = WaitForWindow("Color", window);
     Check(colour != nullptr && AnswerBox(colour, "OK"), "the colour dialog answered OK");
     Check(Registry("Font Color") == "0", "the colour stored again");
+    ::Sleep(300);
+    CheckFocusIsOn(window, Control::PushButton4, "after the colour dialog");
+    CheckArrowsWithinPair(window);
 
-    if (argc > 4 && std::string(argv[1]) == "--add") {
-        AddTwoFiles(window, argv[2], argv[3], argv[4]);
+    if (const auto add = given["--add"]; add.size() == 3) {
+        AddTwoFiles(window, add[0], add[1], add[2]);
+    }
+    if (const auto many = given["--many"]; many.size() == 2) {
+        CheckOversizedSelection(window, many[0], std::stoi(many[1]));
     }
 
+    // The samples from the record as an earlier version stored it.
+    StoreEarlierSnapshotForm();
+    const long beforeSamples = Rows(window);
     ClickAt(CentreOf(::GetDlgItem(window, tessaline::win32::ControlId(Control::PushButton5))));
     HWND question = WaitForWindow("Tessaline", window);
     Check(question != nullptr && AnswerBox(question, "&No"), "the samples question answered No");
+    Check(Rows(window) > beforeSamples, "the samples were added from the earlier record");
     ClickAt(CentreOf(::GetDlgItem(window, tessaline::win32::ControlId(Control::PushButton7))));
     HWND done = WaitForWindow("Tessaline", window, 60000);
+    const auto pointers = given["--pointers"];
+    const auto afterRun = pointers.empty() ? "" : ShownPointer(pointers[0], "done");
     Check(done != nullptr && AnswerBox(done, "OK"), "\"Done.\" shown and answered");
 
     CheckOptionsMenu(window);
+    if (const auto walk = given["--walk"]; walk.size() == 2 && !pointers.empty()) {
+        const auto busy =
+            CheckClearRefusedDuringWalk(window, walk[0], std::stol(walk[1]), pointers[0]);
+        // Read without a move of the mouse since the run ended.
+        Check(afterRun != busy,
+              "no hourglass over \"Done.\" (" + afterRun + " during the walk " + busy + ")");
+    }
 
     // Every choice is in the registry: the run read them, start-up wrote them.
     Check(Registry("Text3") == ",", "Text3 is \",\"");

@@ -97,8 +97,52 @@ void PressReturn() {
     ::Sleep(500);
 }
 
+void PressKey(WORD key) {
+    INPUT keys[2] = {};
+    for (auto& input : keys) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+    }
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, keys, sizeof keys[0]);
+    ::Sleep(300);
+}
+
+HWND FocusOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
+}
+
+std::string ShownPointer(const std::string& folder, const std::string& name) {
+    const auto answer = folder + "\\answer-" + name;
+    ::DeleteFileA(answer.c_str());
+    const auto ask = folder + "\\ask-" + name;
+    std::fclose(std::fopen(ask.c_str(), "w"));
+    for (int i = 0; i < 100; ++i) {
+        if (FILE* file = std::fopen(answer.c_str(), "r")) {
+            char line[256] = {};
+            const bool read = std::fgets(line, sizeof line, file) != nullptr;
+            std::fclose(file);
+            std::string shown = read ? std::string(line) : std::string();
+            while (!shown.empty() && (shown.back() == '\n' || shown.back() == '\r')) {
+                shown.pop_back();
+            }
+            return shown;
+        }
+        ::Sleep(100);
+    }
+    return "<no answer>";
+}
+
+void SetRegistry(const char* name, const std::string& value) {
+    ::RegSetKeyValueA(HKEY_CURRENT_USER, "Software\\Marrowind\\Tessaline", name, REG_SZ,
+                      value.c_str(), static_cast<DWORD>(value.size() + 1));
+}
+
 std::string Registry(const char* name) {
-    char value[1024] = {};
+    char value[8192] = {};
     DWORD size = sizeof value;
     if (::RegGetValueA(HKEY_CURRENT_USER, "Software\\Marrowind\\Tessaline", name, RRF_RT_REG_SZ,
                        nullptr, value, &size) != ERROR_SUCCESS) {

@@ -25,8 +25,18 @@ bool AnswerBox(HWND box, const char* caption);
 // Types text on the keyboard, character by character.
 void Type(const std::string& text);
 void PressReturn();
+// A key pressed and let go.
+void PressKey(WORD key);
+
+// The control that has the keyboard in the window's thread.
+HWND FocusOf(HWND window);
+// The pointer the X server shows now, read on the X side (the run script
+// answers a request file in folder): Wine tells another program nothing of it.
+std::string ShownPointer(const std::string& folder, const std::string& name);
 
 // A value the program stored under HKCU\Software\Marrowind\Tessaline.
 std::string Registry(const char* name);
+// Stores a value there, as an earlier run of the program would have.
+void SetRegistry(const char* name, const std::string& value);
 
 }  // namespace tessaline::driver

@@ -58,7 +58,33 @@ import -window root "$work/screenshot.png" 2>/dev/null || true
 mkdir -p "$work/chosen"
 printf 'three,3\n' >"$work/chosen/three.txt"
 printf 'four,4\n' >"$work/chosen/four.txt"
-wine "$driver" --add "$(native "$work/chosen")" three.txt four.txt >"$work/driver.log" 2>&1 ||
+# More files than the open-file dialog holds, and a folder of 5,000 to walk.
+mkdir -p "$work/many" "$work/walk"
+for i in $(seq -w 1 800); do
+    : >"$work/many/a-rather-long-name-for-a-large-selection-0$i.txt"
+done
+for i in $(seq 5000); do printf 'w,%s\n' "$i" >"$work/walk/w$i.txt"; done
+# The driver asks for the pointer the X server shows with a file ask-NAME;
+# the answer comes in answer-NAME.
+mkdir -p "$work/pointers"
+answer_pointers() {
+    local ask name
+    while :; do
+        for ask in "$work"/pointers/ask-*; do
+            [ -e "$ask" ] || continue
+            name=${ask##*/ask-}
+            "$(harness_tool pointer_image)" >"$work/pointers/answer-$name.part"
+            mv "$work/pointers/answer-$name.part" "$work/pointers/answer-$name"
+            rm -f "$ask"
+        done
+        sleep 0.05
+    done
+}
+answer_pointers &
+pids+=($!)
+wine "$driver" --add "$(native "$work/chosen")" three.txt four.txt --many "$(native "$work/many")" \
+    800 --walk "$(native "$work/walk")" 5000 --pointers "$(native "$work/pointers")" \
+    >"$work/driver.log" 2>&1 ||
     {
         cat "$work/driver.log"
         fail "the driver failed"
