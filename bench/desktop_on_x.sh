@@ -21,22 +21,7 @@ harness_begin desktop_on_x "$PWD/build/bench/desktop_on_x"
 
 mkdir -p "$work/in" "$work/home/Desktop" "$work/runtime" "$work/cli"
 chmod 700 "$work/runtime"
-/usr/bin/python3 - "$work/in" "$set_name" <<'PY'
-import os, sys
-folder, name = sys.argv[1], sys.argv[2]
-def small(i):
-    lines, size = [], 0
-    while size < 2000:
-        lines.append(f"{i},{len(lines)},alpha,beta,gamma,delta")
-        size += len(lines[-1]) + 2
-    return "\r\n".join(lines) + "\r\n"
-big = "".join(f"{n},item{n % 97},{n * 7 % 1000}.5,x\n" for n in range(2500))
-counts = {"mix": (500, 5000), "small": (0, 20000)}[name]
-for i in range(counts[0]):
-    open(os.path.join(folder, f"big{i:04d}.txt"), "w").write(big)
-for i in range(counts[1]):
-    open(os.path.join(folder, f"small{i:05d}.txt"), "w", newline="").write(small(i))
-PY
+/usr/bin/python3 bench/make_batch.py "$work/in" "$set_name"
 files=$(find "$work/in" -type f | wc -l)
 
 # The converter first, its results then removed, each run from flushed disks,

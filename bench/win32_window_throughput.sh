@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The Windows window under Wine against tessaline-convert.exe under Wine on
-# the same files: FILES files of 2 KB are dropped on the window's list from
-# another program, then Start is pressed and the time to "Done." taken.
-# Builds what it measures first (the windows preset and the release build's
-# test helpers). Run by hand.
-#   bench/win32_window_throughput.sh [FILES]
+# the same files: a folder is dropped on the window's list from another
+# program, then Start is pressed and the time to "Done." taken. Sets (see
+# bench/make_batch.py): mix, small. Builds what it measures first (the
+# windows preset and the release build's test helpers). Run by hand.
+#   bench/win32_window_throughput.sh [mix|small]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-files=${1:-20000}
+set_name=${1:-mix}
 build=build/windows
 cmake --preset release >/dev/null
 cmake --build --preset release --target pointer_image drag_source layout_points >/dev/null
@@ -22,11 +22,17 @@ harness_begin win32_window_throughput "$PWD/build/bench/win32"
 native() { echo "Z:${1//\//\\}"; }
 
 mkdir -p "$work/in" "$work/out" "$work/out2"
-line=$(printf '%0199d,' 0)
-for i in $(seq "$files"); do
-    printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n' "$line" "$line" "$line" "$line" "$line" \
-        "$line" "$line" "$line" "$line" "$line" >"$work/in/f$i.txt"
-done
+/usr/bin/python3 bench/make_batch.py "$work/in" "$set_name"
+files=$(find "$work/in" -type f | wc -l)
+# The converter first, from flushed disks, so that neither run pays for the
+# other's writing back.
+sync
+start=$(date +%s.%N)
+wine "$build/src/tessaline-convert.exe" --output-dir "$(native "$work/out2")" "$(native "$work/in")" \
+    >/dev/null 2>&1
+end=$(date +%s.%N)
+converter_seconds=$(echo "$end - $start" | bc -l)
+sync
 
 start_display
 load_points "$(harness_tool layout_points)"
@@ -51,11 +57,6 @@ window_seconds=$(wine "$build/tests/tessaline_window_driver.exe" --time-batch "$
     sed -n 's/^batch through the window: \([0-9.]*\) s.*/\1/p')
 [ -n "$window_seconds" ] || fail "the batch through the window did not finish"
 converted=$(find "$work/out" -type f | wc -l)
-start=$(date +%s.%N)
-wine "$build/src/tessaline-convert.exe" --output-dir "$(native "$work/out2")" "$(native "$work/in")" \
-    >/dev/null 2>&1
-end=$(date +%s.%N)
-converter_seconds=$(echo "$end - $start" | bc -l)
-printf 'window: %s files in %.3f s; tessaline-convert.exe: %.3f s; ratio %.2fx (goal at most 1.5x)\n' \
+printf '%s, window: %s files in %.3f s; tessaline-convert.exe: %.3f s; ratio %.2fx\n' "$set_name" \
     "$converted" "$window_seconds" "$converter_seconds" \
     "$(echo "$window_seconds / $converter_seconds" | bc -l)"
