@@ -2,9 +2,10 @@
 # Starts the desktop program on a real X server with a window manager and
 # drives it with real input only, as a person would: the pointer over a
 # button and over a frame read back from the X server, the samples loaded and
-# converted, files from two folders added through the real file dialog. The
-# results are compared byte for byte with tessaline-convert's; a screenshot
-# stays in the work folder.
+# converted, files from two folders added through the real file dialog, a
+# folder dropped, a row Ctrl+clicked and deleted, the pointer read over the
+# list during a run. The results are compared byte for byte with
+# tessaline-convert's; a screenshot stays in the work folder.
 #   desktop_on_x.sh PROGRAM CONVERTER WORK_FOLDER   (TESSALINE_HOST_TOOLS set)
 set -euo pipefail
 app=$1 converter=$2
@@ -78,6 +79,60 @@ click_at ${point[PushButton7]}
 answer '^Tessaline$' Return
 "$converter" --output-dir "$work/two" "$work/a/x.txt" "$work/b/notes.txt"
 echo "two folders: $(same_as_converter "$work/two" "$HOME/Desktop")"
+
+# A folder of many files dropped on the list from another program.
+mkdir -p "$work/many"
+/usr/bin/python3 -c '
+import sys
+for i in range(12000):
+    open(f"{sys.argv[1]}/m{i:05d}.txt", "w").write("a,b,c\n" * 300)
+' "$work/many"
+"$(harness_tool drag_source)" "$work/many" >"$work/drag.log" 2>&1 &
+pids+=($!)
+source_window=$(wait_for_window '^drag source$') || fail "the drag source did not show"
+wait_until_placed "$source_window"
+read -r x0 y0 <<<"$origin"
+read -r lx ly <<<"${point[ListView1]}"
+drag_onto "$source_window" $((x0 + lx)) $((y0 + ly))
+wait_until 60 grep -q 'drag ended: copied' "$work/drag.log" || fail "the folder drop was not taken"
+
+# The share of a row's pixels right of the pointer in the highlight's strong
+# blue: a row shown selected is filled with it (the row under the pointer
+# of a row merely current is at most a pale tint).
+row_filled() {
+    import -window root -crop "160x1+$((x0 + lx + 60))+$((y0 + ly))" -depth 8 txt:- 2>/dev/null |
+        awk -F'[(),]' 'NR > 1 { n++; if ($3 + 0 < 128 && $5 - $3 > 80) f++ }
+                       END { print (n ? int(100 * f / n) : 0) }'
+}
+# shellcheck disable=SC2086
+click_at ${point[ListView1]}
+[ "$(row_filled)" -ge 60 ] || fail "a click did not show its row selected"
+sleep 0.8 # not a double-click, which removes the row
+xdotool keydown ctrl click 1 keyup ctrl
+sleep 0.3
+[ "$(row_filled)" -ge 60 ] || fail "Ctrl+click left the row unshown"
+xdotool key Delete
+echo "Ctrl+click on the selected row: still shown selected; Delete removed it"
+
+# During the run the list shows the hourglass as the rest of the window does.
+# shellcheck disable=SC2086
+click_at ${point[PushButton7]}
+sleep 0.3
+xdotool mousemove $((x0 + lx)) $((y0 + ly))
+sleep 0.2
+over_list=$("$(harness_tool pointer_image)")
+read -r bx by <<<"${point[background]}"
+xdotool mousemove $((x0 + bx)) $((y0 + by))
+sleep 0.2
+over_window=$("$(harness_tool pointer_image)")
+# The busy pointer may be animated: its frames differ, but it is neither the
+# arrow nor the hand.
+for shown in "$over_window" "$over_list"; do
+    [ "$shown" != "$plain" ] && [ "$shown" != "$hand" ] ||
+        fail "during the run the window shows $over_window, the list $over_list (arrow: $plain)"
+done
+answer '^Tessaline$' Return # "Done."
+echo "during a run: $over_list over the list and the window"
 
 # The Options menu by keyboard alone: Alt+O, the arrows and Return.
 menu() {
