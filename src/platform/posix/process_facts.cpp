@@ -7,6 +7,7 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <charconv>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -23,7 +24,14 @@ std::optional<mode_t> CreationMask() {
         std::string line;
         while (std::getline(status, line)) {
             if (line.starts_with("Umask:")) {
-                return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+                const auto digits = line.find_first_not_of(" \t", 6);
+                unsigned value = 0;
+                const char* end = line.data() + line.size();
+                if (digits != std::string::npos &&
+                    std::from_chars(line.data() + digits, end, value, 8).ec == std::errc()) {
+                    return static_cast<mode_t>(value);
+                }
+                return std::nullopt;
             }
         }
         return std::nullopt;
