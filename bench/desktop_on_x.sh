@@ -44,14 +44,8 @@ pids+=("$app_pid")
 window=$(wait_for_window '^Tessaline$') || fail "the window did not show"
 use_window "$window"
 
-"$(harness_tool drag_source)" "$work/in" >"$work/drag.log" 2>&1 &
-pids+=($!)
-source_window=$(wait_for_window '^drag source$') || fail "the drag source did not show"
-wait_until_placed "$source_window"
-read -r x0 y0 <<<"$origin"
-read -r lx ly <<<"${point[ListView1]}"
-drag_onto "$source_window" $((x0 + lx)) $((y0 + ly))
-wait_until 120 grep -q 'drag ended: copied' "$work/drag.log" || fail "the drop was not taken"
+drop_on_list 120 "$work/in"
+drop_copied || fail "the drop was not taken"
 sleep 1
 
 sync

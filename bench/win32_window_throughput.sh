@@ -44,13 +44,8 @@ pids+=($!)
 window=$(wait_for_window '^Tessaline$') || fail "the window did not show"
 use_window "$window"
 
-"$(harness_tool drag_source)" "$work/in" >"$work/drag.log" 2>&1 &
-pids+=($!)
-source_window=$(wait_for_window '^drag source$') || fail "the drag source did not show"
-wait_until_placed "$source_window"
-read -r x0 y0 <<<"$origin"
-read -r lx ly <<<"${point[ListView1]}"
-drag_onto "$source_window" $((x0 + lx)) $((y0 + ly))
+# The driver below waits for the walk's rows.
+drop_on_list 0 "$work/in"
 # shellcheck disable=SC2086 # the point is "X Y"
 move_to ${point[background]}
 window_seconds=$(wine "$build/tests/tessaline_window_driver.exe" --time-batch "$files" 2>/dev/null |

@@ -58,7 +58,7 @@ void AddFolderFiles(const std::string& folder, const CommandLine& line, Diagnost
 // The files to convert: each file argument, and the files of each folder
 // argument's tree.
 // A file argument's look gives the run its identity, so that it is not
-// looked at twice.
+// looked at twice; a walked file's is left to the run.
 struct InputList {
     std::vector<std::string> files;
     std::vector<platform::FileLook> seen;
@@ -70,9 +70,9 @@ InputList InputFiles(const CommandLine& line, Diagnostics& diagnostics, platform
         const auto look = arg != kStandardStreams ? fs.look(arg) : platform::FileLook{};
         if (look.folder) {
             AddFolderFiles(arg, line, diagnostics, fs, inputs.files);
+            inputs.seen.resize(inputs.files.size());
         } else {
             inputs.files.push_back(arg);
-            inputs.seen.resize(inputs.files.size() - 1);
             inputs.seen.push_back(look);
         }
     }

@@ -203,11 +203,8 @@ void MainWindow::refreshPointers() {
     } else {
         setCursor(CursorFor(state.pointer, state.handCursorFile));
     }
-    const auto list = state.listPointerShown();
     widgets_->list->viewport()->setCursor(
-        list == PointerShape::Arrow || list == PointerShape::Default
-            ? QCursor(Qt::ArrowCursor)
-            : CursorFor(list, state.dragCursorFile, Qt::ArrowCursor));
+        CursorFor(state.listPointerShown(), state.dragCursorFile, Qt::ArrowCursor));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -11,6 +11,9 @@
 #   use_window ID     once placed, the window the next three point within
 #   move_to X Y, click_at X Y, pointer_at X Y
 #   drag_onto SOURCE-ID X Y        a real drag with the pointer
+#   drop_on_list SECONDS PATH...    PATHs dragged from another program onto the
+#                     list; waits SECONDS (0: not) for the drag to end
+#   drop_copied       true when the last drop was taken
 #   same_as_converter EXPECTED RESULTS   every .htm in EXPECTED, byte for byte
 # Helper programs come from the release build: harness_tool NAME finds them.
 
@@ -152,6 +155,22 @@ drag_onto() {
     sleep 0.5
     xdotool mouseup 1
 }
+
+drop_on_list() {
+    local seconds=$1 source lx ly ox oy
+    shift
+    "$(harness_tool drag_source)" "$@" >"$work/drag.log" 2>&1 &
+    pids+=($!)
+    source=$(wait_for_window '^drag source$') || fail "the drag source did not show"
+    wait_until_placed "$source"
+    read -r ox oy <<<"$origin"
+    read -r lx ly <<<"${point[ListView1]}"
+    drag_onto "$source" $((ox + lx)) $((oy + ly))
+    if [ "$seconds" != 0 ]; then
+        wait_until "$seconds" grep -q 'drag ended' "$work/drag.log" || fail "the drag never ended"
+    fi
+}
+drop_copied() { grep -q 'drag ended: copied' "$work/drag.log"; }
 
 same_as_converter() {
     local expected=$1 results=$2 file count=0

@@ -6,16 +6,12 @@
 
 #include "form/sample_files.h"
 #include "form/window_layout.h"
-#include "win32_desktop/control_ids.h"
+#include "win32_desktop/control_window.h"
 #include "win32_desktop/real_input.h"
 
 namespace tessaline::driver {
 
 namespace {
-
-HWND ControlWindow(HWND window, Control control) {
-    return ::GetDlgItem(window, win32::ControlId(control));
-}
 
 std::string LongName(int i) {
     char name[80];

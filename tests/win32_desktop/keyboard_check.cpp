@@ -2,18 +2,10 @@
 
 #include <string>
 
-#include "win32_desktop/control_ids.h"
+#include "win32_desktop/control_window.h"
 #include "win32_desktop/real_input.h"
 
 namespace tessaline::driver {
-
-namespace {
-
-HWND ControlWindow(HWND window, Control control) {
-    return ::GetDlgItem(window, win32::ControlId(control));
-}
-
-}  // namespace
 
 void CheckFirstFocus(HWND window) {
     const HWND first = ::GetNextDlgTabItem(window, nullptr, FALSE);

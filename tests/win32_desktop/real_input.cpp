@@ -87,14 +87,8 @@ void Type(const std::string& text) {
 }
 
 void PressReturn() {
-    INPUT keys[2] = {};
-    for (auto& key : keys) {
-        key.type = INPUT_KEYBOARD;
-        key.ki.wVk = VK_RETURN;
-    }
-    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(2, keys, sizeof keys[0]);
-    ::Sleep(500);
+    PressKey(VK_RETURN);
+    ::Sleep(200);  // a dialog takes a moment to act on it
 }
 
 void PressKey(WORD key) {

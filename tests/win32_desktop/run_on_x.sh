@@ -43,15 +43,7 @@ echo "pointer over a button: $hand; over a frame: $frame"
 mkdir -p "$work/dropped"
 printf 'one,1\n' >"$work/dropped/one.txt"
 printf 'two,2\n' >"$work/dropped/two.txt"
-"$(harness_tool drag_source)" "$work/dropped/one.txt" "$work/dropped/two.txt" \
-    >"$work/drag.log" 2>&1 &
-pids+=($!)
-source_window=$(wait_for_window '^drag source$') || fail "the drag source did not show"
-wait_until_placed "$source_window"
-read -r x0 y0 <<<"$origin"
-read -r lx ly <<<"${point[ListView1]}"
-drag_onto "$source_window" $((x0 + lx)) $((y0 + ly))
-wait_until 10 grep -q 'drag ended' "$work/drag.log" || fail "the drag never ended"
+drop_on_list 10 "$work/dropped/one.txt" "$work/dropped/two.txt"
 import -window root "$work/screenshot.png" 2>/dev/null || true
 
 # Two more files, chosen through the open-file dialog.

@@ -87,14 +87,10 @@ import sys
 for i in range(12000):
     open(f"{sys.argv[1]}/m{i:05d}.txt", "w").write("a,b,c\n" * 300)
 ' "$work/many"
-"$(harness_tool drag_source)" "$work/many" >"$work/drag.log" 2>&1 &
-pids+=($!)
-source_window=$(wait_for_window '^drag source$') || fail "the drag source did not show"
-wait_until_placed "$source_window"
+drop_on_list 60 "$work/many"
+drop_copied || fail "the folder drop was not taken"
 read -r x0 y0 <<<"$origin"
 read -r lx ly <<<"${point[ListView1]}"
-drag_onto "$source_window" $((x0 + lx)) $((y0 + ly))
-wait_until 60 grep -q 'drag ended: copied' "$work/drag.log" || fail "the folder drop was not taken"
 
 # The share of a row's pixels right of the pointer in the highlight's strong
 # blue: a row shown selected is filled with it (the row under the pointer

@@ -27,15 +27,24 @@ UniqueHandle OpenForQuery(const std::string& path) {
                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
 }
 
-std::optional<FileIdentity> IdentityOf(const std::string& path) {
+std::optional<BY_HANDLE_FILE_INFORMATION> InformationOf(const std::string& path) {
     const auto handle = OpenForQuery(path);
     BY_HANDLE_FILE_INFORMATION info{};
     if (!handle.valid() || !::GetFileInformationByHandle(handle.get(), &info)) {
         return std::nullopt;
     }
+    return info;
+}
+
+FileIdentity IdentityIn(const BY_HANDLE_FILE_INFORMATION& info) {
     return FileIdentity{
         info.dwVolumeSerialNumber,
         (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+    const auto info = InformationOf(path);
+    return info ? std::optional<FileIdentity>(IdentityIn(*info)) : std::nullopt;
 }
 
 class Win32FileSystem final : public FileSystem {
@@ -140,6 +149,16 @@ class Win32FileSystem final : public FileSystem {
 
     std::optional<FileIdentity> identity(const std::string& path) override {
         return IdentityOf(path);
+    }
+
+    // Identity and kind from one open of the path.
+    FileLook look(const std::string& path) override {
+        FileLook seen;
+        if (const auto info = InformationOf(path)) {
+            seen.id = IdentityIn(*info);
+            seen.folder = (info->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        }
+        return seen;
     }
 
   private:
