@@ -54,6 +54,25 @@ std::string CollapseDoubledSeparators(std::string_view path, PathStyle style) {
     return out;
 }
 
+bool PathLiesWithin(std::string_view path, std::string_view folder, PathStyle style) {
+    const char sep = PathSeparator(style);
+    if (path.size() < folder.size()) {
+        return false;
+    }
+    const auto same = [style](char a, char b) {
+        const auto lower = [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        };
+        return style == PathStyle::Windows ? lower(a) == lower(b) : a == b;
+    };
+    if (!std::equal(folder.begin(), folder.end(), path.begin(), same)) {
+        return false;
+    }
+    // A root ends with its separator already.
+    return path.size() == folder.size() || (!folder.empty() && folder.back() == sep) ||
+           path[folder.size()] == sep;
+}
+
 bool ListContainsText(const std::vector<std::string>& rows, std::string_view text) {
     return std::any_of(rows.begin(), rows.end(),
                        [&](const std::string& row) { return row == text; });

@@ -20,6 +20,12 @@ std::string StripExtension(std::string_view name);
 // network prefix on Windows and a single root slash on POSIX.
 std::string CollapseDoubledSeparators(std::string_view path, PathStyle style = NativePathStyle());
 
+// True when path is folder itself or lies below it. Both are full paths as
+// the system resolves them, without a trailing separator but a root's; on
+// Windows letters compare in any case.
+bool PathLiesWithin(std::string_view path, std::string_view folder,
+                    PathStyle style = NativePathStyle());
+
 // Exact, case-sensitive comparison against every row.
 bool ListContainsText(const std::vector<std::string>& rows, std::string_view text);
 

@@ -45,6 +45,9 @@ void AddFolderFiles(const std::string& folder, const CommandLine& line, Diagnost
         },
         [&diagnostics](const std::string& link, const std::string& why) {
             diagnostics.note(link, why);
+        },
+        [&diagnostics](const std::string& link, const std::string& given) {
+            diagnostics.note(link, "link leads outside " + given + ", skipped");
         }});
     GuardedRoutine routine(diagnostics, location::kFolderWalk);
     walk.walkFiles(

@@ -1,6 +1,7 @@
 #include "convert/conversion_run.h"
 
 #include "convert/output_path.h"
+#include "platform/open_files.h"
 #include "platform/path_parts.h"
 
 namespace tessaline {
@@ -15,7 +16,7 @@ ConversionRun::ConversionRun(const std::vector<std::string>& inputs, platform::F
 
 ConversionRun::ConversionRun(const std::vector<std::string>& inputs,
                              const std::vector<platform::FileLook>& seen, platform::FileSystem& fs)
-    : fs_(fs) {
+    : fs_(fs), group_(platform::SpareFileHandles()) {
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         const auto& input = inputs[i];
         const auto look = i < seen.size() && seen[i].id ? seen[i] : fs_.look(input);

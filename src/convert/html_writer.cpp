@@ -56,7 +56,10 @@ class FileConversion {
             if (checked == nullptr && WouldReplaceInput(inputPath, outputPath, fs)) {
                 throw OutputWouldReplaceInput();
             }
-            ownedOutput_ = fs.openReplacement(outputPath, checked ? &checked->output : nullptr);
+            // A new result is readable by no more users than its input.
+            const auto source = checked ? checked->input : fs.look(inputPath);
+            ownedOutput_ =
+                fs.openReplacement(outputPath, checked ? &checked->output : nullptr, &source);
         }) && routine_.step(104, [&] {
             ownedInput_ = fs.openForReading(inputPath, checked ? &checked->input : nullptr);
         });

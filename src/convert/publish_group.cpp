@@ -24,6 +24,10 @@ class ResultWouldReplaceInput : public std::runtime_error, public FailureSubject
 
 }  // namespace
 
+PublishGroup::PublishGroup(std::size_t spareHandles)
+    : mostFiles_(std::clamp(spareHandles > kOtherOpenFiles ? spareHandles - kOtherOpenFiles : 0,
+                            std::size_t{1}, kMostFiles)) {}
+
 void PublishGroup::add(Entry entry) {
     if (entries_.empty()) {
         first_ = Clock::now();
@@ -38,7 +42,7 @@ bool PublishGroup::holds(const std::string& path) const {
 
 bool PublishGroup::due() const {
     return !entries_.empty() &&
-           (entries_.size() >= kMostFiles || Clock::now() - first_ >= kMostAge);
+           (entries_.size() >= mostFiles_ || Clock::now() - first_ >= kMostAge);
 }
 
 void PublishGroup::publish(ErrorReporter& reporter,

@@ -26,11 +26,15 @@ class ResultPublisher {
 // place in the order they came. Many small files stay fast this way, and
 // none is ever named before its data is durable. The folders' new names are
 // made durable by the next group's flush of the same folder, or by settle()
-// at the end of a run. A group is published once it holds 128 results or its
-// first is a second old, and whenever the run asks.
+// at the end of a run. A group is published once it holds 128 results (fewer
+// where the limit on open files would not leave room for them) or its first
+// is a second old, and whenever the run asks.
 class PublishGroup {
   public:
     static constexpr std::size_t kMostFiles = 128;
+    // Files a run holds open besides the group's: the input being read, a
+    // folder being flushed or listed, and a few the program keeps.
+    static constexpr std::size_t kOtherOpenFiles = 8;
     static constexpr std::chrono::milliseconds kMostAge{1000};
     using Clock = std::chrono::steady_clock;
 
@@ -40,7 +44,13 @@ class PublishGroup {
         std::string folder;
     };
 
+    // Each result holds its temporary file open until it is published, so
+    // the group holds no more than the files the process may still open
+    // allow (spareHandles), and at least one.
+    explicit PublishGroup(std::size_t spareHandles);
+
     void add(Entry entry);
+    std::size_t mostFiles() const { return mostFiles_; }
     bool empty() const { return entries_.empty(); }
     // Whether a result waits under this name.
     bool holds(const std::string& path) const;
@@ -58,6 +68,7 @@ class PublishGroup {
     void settle(ErrorReporter& reporter);
 
   private:
+    std::size_t mostFiles_;
     std::vector<Entry> entries_;
     // Folders whose newest names no flush has covered yet.
     std::set<std::string> unsettled_;

@@ -43,7 +43,38 @@ void FolderWalk::bound(const std::string& folder) {
     }
 }
 
+void FolderWalk::root(const std::vector<std::string>& folders) {
+    roots_.clear();
+    for (const auto& folder : folders) {
+        auto given = folder;
+        while (given.size() > 1 && given.back() == Separator()) {
+            given.pop_back();
+        }
+        if (auto resolved = services_.fs.resolvedPath(given)) {
+            roots_.push_back({std::move(given), std::move(*resolved)});
+        }
+    }
+}
+
+bool FolderWalk::leadsOutside(const std::string& path, const std::string& shown) {
+    if (roots_.empty() || !services_.fs.isLink(path)) {
+        return false;
+    }
+    // A link that leads nowhere is left to the rules for what is not there.
+    const auto target = services_.fs.resolvedPath(path);
+    if (!target || std::any_of(roots_.begin(), roots_.end(), [&](const Root& r) {
+            return PathLiesWithin(*target, r.resolved);
+        })) {
+        return false;
+    }
+    if (services_.onLinkLeadsOutside) {
+        services_.onLinkLeadsOutside(shown, roots_.front().given);
+    }
+    return true;
+}
+
 void FolderWalk::GetSubDirectories2016(std::vector<std::string>& folders, bool recurse) {
+    root(folders);
     for (const auto& folder : folders) {
         // Given folders count as seen, so no link below leads back into them.
         firstVisit(folder);
@@ -125,6 +156,8 @@ void FolderWalk::listSubFolders(const std::string& folder, std::vector<std::stri
                 if (services_.onLinkNotEntered) {
                     services_.onLinkNotEntered(sub, std::string(kLinkLeadsBack));
                 }
+            } else if (leadsOutside(folder + name, sub)) {
+                // Neither entered nor counted as seen: a link inside may lead there.
             } else if (!id || seen_.insert(*id).second) {
                 found.push_back(std::move(sub));
             }
@@ -171,6 +204,11 @@ void FolderWalk::walkFiles(const std::string& folder, const std::string& pattern
             const auto walked = entry.substr(0, entry.size() - 1);
             std::vector<std::string> unrepresentable;
             for (const auto& file : filesOf(entry, walked, pattern, unrepresentable)) {
+                const auto path = walked + Separator() + file.name;
+                if (file.maybeLink && !file.plain &&
+                    leadsOutside(path, CollapseDoubledSeparators(path))) {
+                    continue;
+                }
                 if (auto row = WalkedFileRow(walked, file, services_.fs)) {
                     onRow(std::move(*row));
                 }

@@ -25,6 +25,9 @@ struct WalkServices {
     // Told of each linked folder not entered because it leads back to a
     // given folder or above it; not a failure.
     std::function<void(const std::string& folder, const std::string& why)> onLinkNotEntered = {};
+    // Told of each link neither entered nor listed because what it finally
+    // leads to lies outside every folder given (shown as given); not a failure.
+    std::function<void(const std::string& link, const std::string& folder)> onLinkLeadsOutside = {};
 };
 
 inline constexpr std::string_view kLinkLeadsBack =
@@ -32,9 +35,10 @@ inline constexpr std::string_view kLinkLeadsBack =
 
 // One walk of a folder tree, level by level. A folder is entered at most
 // once per walk, however many links lead to it, so links cannot make it
-// loop or list a folder's files twice; and a link that leads to a given
-// folder or to one of its ancestors is not entered, so the walk never leaves
-// the folders it was given.
+// loop or list a folder's files twice; a link that leads to a given folder or
+// to one of its ancestors is not entered; and a link, to a folder or to a
+// file, is followed only where its fully resolved target lies inside one of
+// the given folders. So the walk never leaves the folders it was given.
 class FolderWalk {
   public:
     explicit FolderWalk(const WalkServices& services) : services_(services) {}
@@ -72,11 +76,22 @@ class FolderWalk {
     // Marks a given folder and its ancestors as the walk's bounds.
     void bound(const std::string& folder);
     void leaveOut(const std::string& folder, const std::string& why) const;
+    // Takes the given folders as the walk's roots, as they resolve.
+    void root(const std::vector<std::string>& folders);
+    // True, and told, when path (without a trailing separator) is a link
+    // whose target lies outside every root; shown is the name to tell.
+    bool leadsOutside(const std::string& path, const std::string& shown);
 
     WalkServices services_;
     std::set<platform::FileIdentity> seen_;
     // The given folders and every folder above them.
     std::set<platform::FileIdentity> bounds_;
+    // The given folders as given, and as every link on their way resolves.
+    struct Root {
+        std::string given;
+        std::string resolved;
+    };
+    std::vector<Root> roots_;
     // While files are walked: their pattern, and the files of each folder
     // from the listing that gave its sub-folders, so that no folder is
     // listed twice.

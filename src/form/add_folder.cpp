@@ -18,6 +18,25 @@ void AppendWalkedRow(FormContext& form, WalkSlicing& slicing, std::string row) {
     }
 }
 
+// A walk started by the user: it yields to the window, and counts the links
+// it skipped for leading outside the folder it started from.
+WalkServices WindowWalk(FormContext& form, ErrorReporter& reporter, std::size_t& linksSkipped) {
+    WalkServices services{form.services.fs, reporter,
+                          [&form] { form.services.ui.yieldToEventLoop(); }};
+    services.onLinkLeadsOutside = [&linksSkipped](const std::string&, const std::string&) {
+        ++linksSkipped;
+    };
+    return services;
+}
+
+// One message for all the links a walk or a drop skipped.
+void TellLinksSkipped(FormContext& form, std::size_t linksSkipped) {
+    if (linksSkipped > 0) {
+        form.services.ui.showMessage(LinksSkippedMessage(linksSkipped), form.state.applicationTitle,
+                                     MessageIcon::Exclamation);
+    }
+}
+
 // Drops report nothing: a folder that cannot be listed adds no rows.
 class SilentReporter final : public ErrorReporter {
   public:
@@ -52,8 +71,8 @@ void AddFolder::run() {
     ++walks_;
     const BusyWork busy(form_);
     routine.step(110, [&] { form_.setPointer(PointerShape::Hourglass); });
-    FolderWalk walk(WalkServices{form_.services.fs, form_.services.reporter,
-                                 [this] { form_.services.ui.yieldToEventLoop(); }});
+    std::size_t linksSkipped = 0;
+    FolderWalk walk(WindowWalk(form_, form_.services.reporter, linksSkipped));
     WalkSlicing slicing;
     routine.step(114, [&] {
         walk.walkFiles(
@@ -62,6 +81,7 @@ void AddFolder::run() {
             routine, 118);
     });
     --walks_;
+    TellLinksSkipped(form_, linksSkipped);
     // A walk that ends inside a run or another walk leaves the hourglass to it.
     if (form_.lastBusyWork()) {
         routine.step(142, [&] { form_.setPointer(PointerShape::Default); });
@@ -71,20 +91,21 @@ void AddFolder::run() {
 void DropOnList(FormContext& form, const std::vector<std::string>& paths) {
     SilentReporter silent;
     GuardedRoutine routine(silent, "");
+    std::size_t linksSkipped = 0;
     for (const auto& path : paths) {
         const auto attrs = form.services.fs.attributes(path);
         if (!attrs || (*attrs & platform::attribute::kDirectory) == 0) {
             form.rows.append(path);
             continue;
         }
-        FolderWalk walk(WalkServices{form.services.fs, silent,
-                                     [&form] { form.services.ui.yieldToEventLoop(); }});
+        FolderWalk walk(WindowWalk(form, silent, linksSkipped));
         WalkSlicing slicing;
         walk.walkFiles(
             path, "*.*",
             [&form, &slicing](std::string row) { AppendWalkedRow(form, slicing, std::move(row)); },
             routine, 0);
     }
+    TellLinksSkipped(form, linksSkipped);
 }
 
 }  // namespace tessaline

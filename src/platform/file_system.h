@@ -42,6 +42,9 @@ struct FileLook {
     std::uint32_t owner = 0;
     std::uint32_t group = 0;
     std::uint32_t mode = 0;
+    // The mode of what the name leads to (the link's target for a link);
+    // empty where the system has no such modes or the path leads nowhere.
+    std::optional<std::uint32_t> targetMode;
     // What the name leads to; empty for a missing path or a dangling link.
     std::optional<FileIdentity> id;
     std::optional<std::int64_t> stamp;
@@ -61,6 +64,8 @@ struct ListedFile {
     // The listing showed an ordinary file that is neither hidden nor a link:
     // its attributes can only be Archive, with or without ReadOnly.
     bool plain = false;
+    // False where the listing showed that the name is no link.
+    bool maybeLink = true;
 };
 
 // One folder's listing: its sub-folders' names and the files matching a
@@ -123,9 +128,12 @@ class FileSystem {
     virtual std::unique_ptr<ReadStream> openForReading(const std::string& path,
                                                        const FileLook* seen = nullptr) = 0;
     // Refuses a target that is a folder or that the user may not write.
-    // seen, when given, is a look at path just taken.
+    // seen, when given, is a look at path just taken. source, when given, is
+    // a look at the file the result is made from: a new result takes its read
+    // and write permissions (less the process's mask), as a copy would.
     virtual std::unique_ptr<ReplacementFile> openReplacement(const std::string& path,
-                                                             const FileLook* seen = nullptr) = 0;
+                                                             const FileLook* seen = nullptr,
+                                                             const FileLook* source = nullptr) = 0;
 
     // True when both paths exist and name the same file (links included).
     virtual bool sameFile(const std::string& a, const std::string& b) = 0;
@@ -170,6 +178,15 @@ class FileSystem {
     // Identity, change stamp and kind of what path leads to, in one look
     // where the system allows; a missing path gives a look without an id.
     virtual FileLook look(const std::string& path);
+    // True when the name itself is a symbolic link (or, on Windows, a
+    // junction or another reparse point). path has no trailing separator.
+    virtual bool isLink(const std::string& path) {
+        (void)path;
+        return false;
+    }
+    // The full path that path leads to, with every link on the way
+    // resolved, without a trailing separator; empty when it leads nowhere.
+    virtual std::optional<std::string> resolvedPath(const std::string& path) { return path; }
 };
 
 // The file system of the machine the program runs on.

@@ -70,6 +70,32 @@ TEST(PathHelpersTest, CollapseDoubledSeparatorsMakesOnePassOverPairs) {
         CollapseDoubledSeparators);
 }
 
+// A sibling whose name begins like the folder's is not inside it.
+TEST(PathHelpersTest, PathLiesWithinTakesTheFolderAndWhatIsBelowIt) {
+    const struct {
+        const char* path;
+        const char* folder;
+        PathStyle style;
+        bool within;
+    } cases[] = {
+        {"/w/top", "/w/top", PathStyle::Posix, true},
+        {"/w/top/a/b.txt", "/w/top", PathStyle::Posix, true},
+        {"/w/topside/s.txt", "/w/top", PathStyle::Posix, false},
+        {"/w/side", "/w/top", PathStyle::Posix, false},
+        {"/w", "/w/top", PathStyle::Posix, false},
+        {"/etc/shadow", "/", PathStyle::Posix, true},
+        {"/W/Top/a", "/w/top", PathStyle::Posix, false},
+        {"c:\\W\\Top\\a.txt", "C:\\w\\top", PathStyle::Windows, true},
+        {"C:\\w\\topside", "C:\\w\\top", PathStyle::Windows, false},
+        {"D:\\x", "C:\\", PathStyle::Windows, false},
+        {"C:\\x", "C:\\", PathStyle::Windows, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PathLiesWithin(c.path, c.folder, c.style), c.within)
+            << c.path << " in " << c.folder;
+    }
+}
+
 TEST(PathHelpersTest, ListContainsTextComparesExactly) {
     const std::vector<std::string> rows = {"C:\\x\\A.txt", "b.txt"};
     EXPECT_FALSE(ListContainsText({}, "a.txt"));

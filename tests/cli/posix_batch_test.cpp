@@ -207,7 +207,8 @@ TEST(PosixBatchTest, AResultPlantedByAnotherUserGivesTheResultNothing) {
     const auto planted = folder.write("planted.htm", "planted\n");
     ASSERT_EQ(::chown(planted.c_str(), kNobody, kNobody), 0);
     ASSERT_EQ(::chmod(planted.c_str(), 0666), 0);
-    folder.write("in/planted.txt", "p\n");
+    const auto plantedInput = folder.write("in/planted.txt", "p\n");
+    ASSERT_EQ(::chmod(plantedInput.c_str(), 0644), 0);
     const mode_t mask = ::umask(0);
     ::umask(mask);
     const std::string protection = "/proc/sys/fs/protected_symlinks";
@@ -219,17 +220,16 @@ TEST(PosixBatchTest, AResultPlantedByAnotherUserGivesTheResultNothing) {
         std::filesystem::remove(link);
         std::filesystem::create_symlink(victim, link);
         ASSERT_EQ(::lchown(link.c_str(), kNobody, kNobody), 0);
-        ASSERT_EQ(
-            Convert({"--output-dir", folder.path().string(), secret, folder.file("in/planted.txt")})
-                .status,
-            kExitAllConverted);
+        ASSERT_EQ(Convert({"--output-dir", folder.path().string(), secret, plantedInput}).status,
+                  kExitAllConverted);
         EXPECT_EQ(ReadBytes(victim), "theirs\n") << "their file is untouched";
-        for (const auto& result : {link, planted}) {
+        // A new file's mode: its input's read and write bits.
+        for (const auto& [result, mode] : {std::pair{link, 0600u}, std::pair{planted, 0644u}}) {
             struct stat st {};
             ASSERT_EQ(::lstat(result.c_str(), &st), 0);
             EXPECT_TRUE(S_ISREG(st.st_mode)) << result;
             EXPECT_EQ(st.st_uid, 0u) << result << " stays ours";
-            EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask) << result << ": a new file's mode";
+            EXPECT_EQ(st.st_mode & 0777, mode & ~mask) << result << ": a new file's mode";
         }
         if (!set) {
             std::cout << "fs.protected_symlinks cannot be set here; tried as it is\n";

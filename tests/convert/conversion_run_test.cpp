@@ -18,7 +18,8 @@ namespace {
 class SwappingFileSystem final : public test::FaultyFileSystem {
   public:
     std::unique_ptr<platform::ReplacementFile> openReplacement(
-        const std::string& path, const platform::FileLook* seen = nullptr) override {
+        const std::string& path, const platform::FileLook* seen = nullptr,
+        const platform::FileLook* source = nullptr) override {
         class Swapping final : public platform::ReplacementFile {
           public:
             Swapping(std::unique_ptr<platform::ReplacementFile> inner, std::string from,
@@ -42,8 +43,8 @@ class SwappingFileSystem final : public test::FaultyFileSystem {
             std::string from_;
             std::string to_;
         };
-        return std::make_unique<Swapping>(FaultyFileSystem::openReplacement(path, seen), swapFrom,
-                                          path);
+        return std::make_unique<Swapping>(FaultyFileSystem::openReplacement(path, seen, source),
+                                          swapFrom, path);
     }
     std::string swapFrom;
 };

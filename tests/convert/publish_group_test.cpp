@@ -39,7 +39,7 @@ TEST(PublishGroupTest, OneFlushAFolderThenTheNamesInOrderAndAFailureCostsOnlyIts
     std::vector<std::string> log;
     std::vector<std::string> published;
     test::RecordingReporter reporter;
-    PublishGroup group;
+    PublishGroup group(1000);
     group.add({std::make_unique<LoggedFile>("a", log), "/out/a.htm", "/out"});
     group.add({std::make_unique<LoggedFile>("b", log), "/out/b.htm", "/out"});
     group.add({std::make_unique<LoggedFile>("c", log, true), "/other/c.htm", "/other"});
@@ -56,14 +56,30 @@ TEST(PublishGroupTest, OneFlushAFolderThenTheNamesInOrderAndAFailureCostsOnlyIts
     EXPECT_TRUE(group.empty());
 }
 
-TEST(PublishGroupTest, AGroupIsDueWhenFull) {
-    std::vector<std::string> log;
-    PublishGroup group;
-    for (std::size_t i = 0; i < PublishGroup::kMostFiles; ++i) {
-        EXPECT_FALSE(group.due());
-        group.add({std::make_unique<LoggedFile>("f", log), "/out/f" + std::to_string(i), "/out"});
+// Each waiting result holds an open file: a low limit on open files makes
+// the group smaller, never empty.
+TEST(PublishGroupTest, AGroupIsDueWhenFullAndFullComesSoonerUnderALowOpenFileLimit) {
+    const struct {
+        std::size_t spare;
+        std::size_t most;
+    } cases[] = {
+        {1u << 20, PublishGroup::kMostFiles},
+        {PublishGroup::kOtherOpenFiles + 40, 40},
+        {PublishGroup::kOtherOpenFiles + 1, 1},
+        {3, 1},
+        {0, 1},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> log;
+        PublishGroup group(c.spare);
+        EXPECT_EQ(group.mostFiles(), c.most) << c.spare;
+        for (std::size_t i = 0; i < c.most; ++i) {
+            EXPECT_FALSE(group.due()) << c.spare << " after " << i;
+            group.add(
+                {std::make_unique<LoggedFile>("f", log), "/out/f" + std::to_string(i), "/out"});
+        }
+        EXPECT_TRUE(group.due()) << c.spare;
     }
-    EXPECT_TRUE(group.due());
 }
 
 }  // namespace

@@ -123,11 +123,55 @@ TEST_F(FolderWalkTest, ALinkBackToTheChosenFolderOrAboveIsNotEntered) {
         [&](std::string row) { rows.push_back(row.substr(folder.file("pick").size())); }, routine,
         118);
     std::sort(rows.begin(), rows.end());
-    EXPECT_EQ(rows, (std::vector<std::string>{"/aside/s.txt", "/deep/d.txt", "/p.txt"}))
-        << "other linked folders are still followed";
+    EXPECT_EQ(rows, (std::vector<std::string>{"/deep/d.txt", "/p.txt"}))
+        << "a link to a sibling leads outside";
     std::sort(notEntered.begin(), notEntered.end());
     EXPECT_EQ(notEntered,
               (std::vector<std::string>{"/pick/deep/self/", "/pick/deep/upper/", "/pick/up/"}));
+}
+
+// Links to a file and a folder outside the chosen folder are neither listed
+// nor entered, however they get there (a chain of links, a relative one);
+// links whose final target is inside are followed, a folder once.
+TEST_F(FolderWalkTest, ALinkIsFollowedOnlyWhereItsTargetLiesInsideTheChosenFolder) {
+    namespace sfs = std::filesystem;
+    file("side/s.txt");
+    file("topside/t.txt");  // begins like the chosen folder's name
+    file("top/real/r.txt");
+    file("top/own.txt");
+    sfs::create_directory_symlink("../side", folder.file("top/sidelink"));
+    sfs::create_directory_symlink("../topside", folder.file("top/prefix"));
+    sfs::create_symlink(folder.file("side/s.txt"), folder.file("top/out.txt"));
+    sfs::create_symlink("side/s.txt", folder.file("hop.txt"));
+    sfs::create_symlink("../hop.txt", folder.file("top/chain.txt"));
+    sfs::create_directory_symlink("real", folder.file("top/inlink"));
+    sfs::create_symlink("real/r.txt", folder.file("top/in.txt"));
+    sfs::create_symlink("/nowhere/at/all", folder.file("top/dangling.txt"));
+    std::vector<std::pair<std::string, std::string>> skipped;
+    FolderWalk walk(WalkServices{fs,
+                                 reporter,
+                                 [] {},
+                                 {},
+                                 {},
+                                 [&](const std::string& link, const std::string& given) {
+                                     skipped.emplace_back(link, given);
+                                 }});
+    GuardedRoutine routine(reporter, location::kAddAllFilesInFolder);
+    std::vector<std::string> rows;
+    const auto top = folder.file("top");
+    walk.walkFiles(
+        top, "*.txt", [&](std::string row) { rows.push_back(row.substr(top.size())); }, routine,
+        118);
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (std::vector<std::string>{"/in.txt", "/inlink/r.txt", "/own.txt"}))
+        << "the folder inside is entered once, under the first path to it";
+    std::sort(skipped.begin(), skipped.end());
+    EXPECT_EQ(skipped,
+              (std::vector<std::pair<std::string, std::string>>{{top + "/chain.txt", top},
+                                                                {top + "/out.txt", top},
+                                                                {top + "/prefix/", top},
+                                                                {top + "/sidelink/", top}}));
+    EXPECT_TRUE(reporter.reports.empty());
 }
 
 TEST_F(FolderWalkTest, WritableDotFilesCountAsHiddenAndArchive) {

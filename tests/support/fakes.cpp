@@ -86,12 +86,12 @@ std::unique_ptr<platform::ReadStream> FaultyFileSystem::openForReading(
 }
 
 std::unique_ptr<platform::ReplacementFile> FaultyFileSystem::openReplacement(
-    const std::string& path, const platform::FileLook* seen) {
+    const std::string& path, const platform::FileLook* seen, const platform::FileLook* source) {
     if (failOpenReplacement) {
         Fail(*failOpenReplacement);
     }
-    return std::make_unique<FaultyReplacement>(Real().openReplacement(path, seen), failWriteErrno,
-                                               writeBytesBeforeFailure, failCommit);
+    return std::make_unique<FaultyReplacement>(Real().openReplacement(path, seen, source),
+                                               failWriteErrno, writeBytesBeforeFailure, failCommit);
 }
 
 bool FaultyFileSystem::sameFile(const std::string& a, const std::string& b) {
@@ -141,6 +141,14 @@ bool FaultyFileSystem::isRootFolder(const std::string& path) {
 
 std::optional<platform::FileIdentity> FaultyFileSystem::identity(const std::string& path) {
     return Real().identity(path);
+}
+
+bool FaultyFileSystem::isLink(const std::string& path) {
+    return Real().isLink(path);
+}
+
+std::optional<std::string> FaultyFileSystem::resolvedPath(const std::string& path) {
+    return Real().resolvedPath(path);
 }
 
 std::optional<std::string> FaultyFileSystem::desktopFolder() {

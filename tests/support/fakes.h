@@ -52,7 +52,8 @@ class FaultyFileSystem : public platform::FileSystem {
     std::unique_ptr<platform::ReadStream> openForReading(
         const std::string& path, const platform::FileLook* seen = nullptr) override;
     std::unique_ptr<platform::ReplacementFile> openReplacement(
-        const std::string& path, const platform::FileLook* seen = nullptr) override;
+        const std::string& path, const platform::FileLook* seen = nullptr,
+        const platform::FileLook* source = nullptr) override;
     bool sameFile(const std::string& a, const std::string& b) override;
     bool pathExists(const std::string& path) override;
     std::optional<std::uint32_t> attributes(const std::string& path) override;
@@ -64,6 +65,8 @@ class FaultyFileSystem : public platform::FileSystem {
                                                 const std::string& pattern) override;
     bool isRootFolder(const std::string& path) override;
     std::optional<platform::FileIdentity> identity(const std::string& path) override;
+    bool isLink(const std::string& path) override;
+    std::optional<std::string> resolvedPath(const std::string& path) override;
 };
 
 }  // namespace tessaline::test

@@ -55,6 +55,7 @@ class MemoryFileSystem final : public platform::FileSystem {
         return std::make_unique<MemoryReadStream>(it->second);
     }
     std::unique_ptr<platform::ReplacementFile> openReplacement(const std::string& path,
+                                                               const platform::FileLook*,
                                                                const platform::FileLook*) override {
         return std::make_unique<MemoryReplacement>(files[path]);
     }

@@ -54,7 +54,9 @@ std::vector<DirectoryListing::Entry> DirectoryListing::entries(Order order) {
         if (name == "." || name == "..") {
             continue;
         }
-        found.push_back({std::move(name), isFolder(*entry), entry->d_type == DT_REG, {}});
+        const bool maybeLink = entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN;
+        found.push_back(
+            {std::move(name), isFolder(*entry), entry->d_type == DT_REG, maybeLink, {}});
     }
     if (order == Order::AsWindowsLists) {
         for (auto& entry : found) {

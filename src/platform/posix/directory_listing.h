@@ -17,8 +17,9 @@ class DirectoryListing {
 
     struct Entry {
         std::string name;
-        bool folder = false;   // links followed
-        bool regular = false;  // an ordinary file itself, not a link
+        bool folder = false;    // links followed
+        bool regular = false;   // an ordinary file itself, not a link
+        bool maybeLink = true;  // false where the listing showed it is no link
         // The name folded for sorting, set when the listing is sorted.
         std::string key{};
         // Letters in either case sort together, as a listing on Windows comes.

@@ -1,6 +1,8 @@
 // The file system on Linux and other POSIX systems.
 #include <sys/stat.h>
 
+#include <cstdlib>
+
 #include "platform/file_system.h"
 #include "platform/name_pattern.h"
 #include "platform/posix/attributes.h"
@@ -24,9 +26,9 @@ class PosixFileSystem final : public FileSystem {
         return std::make_unique<PosixReadStream>(path, seen != nullptr && seen->regular);
     }
 
-    std::unique_ptr<ReplacementFile> openReplacement(const std::string& path,
-                                                     const FileLook* seen) override {
-        return std::make_unique<PosixReplacementFile>(path, seen);
+    std::unique_ptr<ReplacementFile> openReplacement(const std::string& path, const FileLook* seen,
+                                                     const FileLook* source) override {
+        return std::make_unique<PosixReplacementFile>(path, seen, source);
     }
 
     bool sameFile(const std::string& a, const std::string& b) override {
@@ -94,7 +96,8 @@ class PosixFileSystem final : public FileSystem {
             } else if (MatchesNamePattern(entry.name, pattern)) {
                 // A name starting with "." is hidden here.
                 const bool plain = entry.regular && entry.name.front() != '.';
-                found.files.push_back({std::move(entry.name), entry.regular, false, plain});
+                found.files.push_back(
+                    {std::move(entry.name), entry.regular, false, plain, entry.maybeLink});
             }
         }
         return found;
@@ -125,6 +128,20 @@ class PosixFileSystem final : public FileSystem {
         return Stamp(st);
     }
 
+    bool isLink(const std::string& path) override {
+        struct stat st {};
+        return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    }
+
+    std::optional<std::string> resolvedPath(const std::string& path) override {
+        const std::unique_ptr<char, decltype(&std::free)> resolved(
+            ::realpath(path.c_str(), nullptr), &std::free);
+        if (!resolved) {
+            return std::nullopt;
+        }
+        return std::string(resolved.get());
+    }
+
     // The name itself first; a link is followed only when there is one.
     FileLook look(const std::string& path) override {
         FileLook seen;
@@ -143,6 +160,7 @@ class PosixFileSystem final : public FileSystem {
         }
         seen.id = FileIdentity{static_cast<std::uint64_t>(st.st_dev),
                                static_cast<std::uint64_t>(st.st_ino)};
+        seen.targetMode = st.st_mode;
         seen.stamp = Stamp(st);
         seen.folder = S_ISDIR(st.st_mode);
         seen.regular = S_ISREG(st.st_mode);

@@ -30,15 +30,27 @@ bool MayWrite(const std::string& path, const FileLook& name) {
     return ::access(path.c_str(), W_OK) == 0;
 }
 
+// Who a failure to make the temporary is about: the process running out of
+// open files is the result's trouble, anything else the folder's (it takes
+// no new files).
+const std::string& Refusing(int error, const std::string& target, const std::string& folder) {
+    return error == EMFILE || error == ENFILE ? target : folder;
+}
+
 std::string ProcPath(int fd) {
     return "/proc/self/fd/" + std::to_string(fd);
 }
 
 }  // namespace
 
-PosixReplacementFile::PosixReplacementFile(const std::string& target, const FileLook* seen)
+PosixReplacementFile::PosixReplacementFile(const std::string& target, const FileLook* seen,
+                                           const FileLook* source)
     : target_(target), folder_(ContainingFolder(target)) {
     PrepareForReplacements();
+    if (source != nullptr && source->targetMode) {
+        // The owner keeps reading and replacing a result of a read-only input.
+        createMode_ = (*source->targetMode & 0666) | S_IRUSR | S_IWUSR;
+    }
     // The name is looked at itself, not followed: a link planted where an
     // earlier result stood is replaced, and gives the result nothing of its target.
     const FileLook name =
@@ -84,7 +96,7 @@ void PosixReplacementFile::takeOverEarlier() {
         // The owner is ours already; the group is kept where we may set it.
         [[maybe_unused]] const int grouped = ::fchown(fd_.get(), static_cast<uid_t>(-1), group);
     }
-    if (!fresh || fresh->mode != mode) {
+    if (!fresh || (fresh->mode & createMode_) != mode) {
         ::fchmod(fd_.get(), mode);
     }
 }
@@ -122,11 +134,13 @@ void PosixReplacementFile::publish() {
     if (tempName_.empty()) {
         linkUnnamed();
     }
-    fd_.closeChecked(target_);
+    // Renamed while still open: the lock keeps another run's clean-up from
+    // taking the temporary until it has its name.
     if (::rename(tempName_.c_str(), target_.c_str()) != 0) {
         ThrowErrno(target_);
     }
     forgetTemporary();
+    fd_.closeChecked(target_);
 }
 
 // A new result appears whole under its own name: nothing to leave behind.
@@ -156,10 +170,9 @@ void PosixReplacementFile::openUnnamed() {
     if (!ProcFdUsable()) {
         return;
     }
-    fd_.reset(::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    fd_.reset(::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, createMode_));
     if (fd_.get() < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-        // The folder, not the result, refuses new files.
-        ThrowErrno(folder_);
+        ThrowErrno(Refusing(errno, target_, folder_));
     }
 }
 
@@ -176,7 +189,7 @@ std::string PosixReplacementFile::takeTemporaryName(Make&& make) {
         const int error = errno;
         UnregisterTemporary(name);
         if (error != EEXIST) {
-            throw FileError(error, folder_);
+            throw FileError(error, Refusing(error, target_, folder_));
         }
     }
     ThrowErrno(folder_);
@@ -184,7 +197,7 @@ std::string PosixReplacementFile::takeTemporaryName(Make&& make) {
 
 void PosixReplacementFile::openNamed() {
     tempName_ = takeTemporaryName([this](const std::string& name) {
-        fd_.reset(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        fd_.reset(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode_));
         // Held while the file lives: a clean-up by another run leaves it be.
         return fd_.get() >= 0 && (LockForLife(fd_.get()) || true);
     });

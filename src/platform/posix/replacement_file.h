@@ -15,11 +15,15 @@ namespace tessaline::platform {
 // an earlier one is replaced by a rename. An earlier result of the running
 // user keeps its group where the process may set it, and its permissions
 // without the set-user-id, set-group-id and sticky bits; anything else there
-// (a link, another user's file) gives the result nothing. The data is flushed before a
-// name points at it, and the folder after.
+// (a link, another user's file) gives the result nothing: it gets the
+// permissions of a new file, which are its source's read and write bits
+// (always readable and writable by its owner), so that a result is never
+// readable by more users than its input. The data is flushed before a name
+// points at it, and the folder after.
 class PosixReplacementFile final : public ReplacementFile {
   public:
-    PosixReplacementFile(const std::string& target, const FileLook* seen);
+    PosixReplacementFile(const std::string& target, const FileLook* seen,
+                         const FileLook* source = nullptr);
     ~PosixReplacementFile() override;
     PosixReplacementFile(const PosixReplacementFile&) = delete;
     PosixReplacementFile& operator=(const PosixReplacementFile&) = delete;
@@ -45,6 +49,8 @@ class PosixReplacementFile final : public ReplacementFile {
     std::string folder_;
     std::optional<FileLook> earlier_;
     bool keepOwnerAndMode_ = false;
+    // The permissions a new file is made with, before the process's mask.
+    mode_t createMode_ = 0666;
     std::string tempName_;
     UniqueFd fd_;
 };

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "platform/posix/unique_fd.h"
+#include "platform/temporary_files.h"
 
 namespace tessaline::platform {
 
@@ -52,6 +53,9 @@ std::unique_ptr<ReadStream> OpenStandardInput() {
 }
 
 std::unique_ptr<ReplacementFile> OpenStandardOutput() {
+    // A file-size limit then fails the write with a message, as it does for
+    // a result file, instead of killing the process without one.
+    PrepareForReplacements();
     return std::make_unique<StandardOutput>();
 }
 

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/file_system.h"
@@ -47,6 +48,26 @@ std::optional<FileIdentity> IdentityOf(const std::string& path) {
     return info ? std::optional<FileIdentity>(IdentityIn(*info)) : std::nullopt;
 }
 
+// A path in the code page without the "\\?\" or "\\?\UNC\" that a final
+// path carries; trailing separators dropped but a drive root's.
+std::string WithoutLongPrefix(std::wstring_view wide) {
+    constexpr std::wstring_view kLong = L"\\\\?\\";
+    constexpr std::wstring_view kLongUnc = L"\\\\?\\UNC\\";
+    std::wstring plain;
+    if (wide.substr(0, kLongUnc.size()) == kLongUnc) {
+        plain = L"\\\\" + std::wstring(wide.substr(kLongUnc.size()));
+    } else if (wide.substr(0, kLong.size()) == kLong) {
+        plain = std::wstring(wide.substr(kLong.size()));
+    } else {
+        plain = std::wstring(wide);
+    }
+    while (plain.size() > 3 && plain.back() == L'\\') {
+        plain.pop_back();
+    }
+    bool exact = true;
+    return WideToCodePage(plain, exact);
+}
+
 class Win32FileSystem final : public FileSystem {
   public:
     std::unique_ptr<ReadStream> openForReading(const std::string& path,
@@ -54,8 +75,10 @@ class Win32FileSystem final : public FileSystem {
         return std::make_unique<Win32ReadStream>(path);
     }
 
+    // Results take the folder's inherited access, whatever their source's.
     std::unique_ptr<ReplacementFile> openReplacement(const std::string& path,
-                                                     const FileLook* /*seen*/) override {
+                                                     const FileLook* /*seen*/,
+                                                     const FileLook* /*source*/) override {
         return std::make_unique<Win32ReplacementFile>(path);
     }
 
@@ -133,7 +156,8 @@ class Win32FileSystem final : public FileSystem {
             if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
                 bool exact = true;
                 auto name = WideToCodePage(data.cFileName, exact);
-                files.push_back({std::move(name), false, !exact, false});
+                const bool link = (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+                files.push_back({std::move(name), false, !exact, false, link});
             }
         } while (find.next(data));
         return files;
@@ -149,6 +173,35 @@ class Win32FileSystem final : public FileSystem {
 
     std::optional<FileIdentity> identity(const std::string& path) override {
         return IdentityOf(path);
+    }
+
+    bool isLink(const std::string& path) override {
+        const DWORD attrs = ::GetFileAttributesA(path.c_str());
+        return attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    }
+
+    // Opening follows every link and junction; the handle then knows the
+    // path it was really opened by.
+    std::optional<std::string> resolvedPath(const std::string& path) override {
+        const auto handle = OpenForQuery(path);
+        if (!handle.valid()) {
+            return std::nullopt;
+        }
+        std::wstring wide(MAX_PATH, L'\0');
+        for (;;) {
+            const DWORD length = ::GetFinalPathNameByHandleW(
+                handle.get(), wide.data(), static_cast<DWORD>(wide.size()),
+                FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+            if (length == 0) {
+                return std::nullopt;
+            }
+            if (length < wide.size()) {
+                wide.resize(length);
+                break;
+            }
+            wide.resize(length + 1);
+        }
+        return WithoutLongPrefix(wide);
     }
 
     // Identity and kind from one open of the path.

@@ -86,13 +86,15 @@ class Win32ReplacementFile final : public ReplacementFile {
     }
 
     // The move is written through, so the folder needs no flush of its own.
+    // It happens while the file is still open (its sharing allows it): the
+    // lock keeps another run's clean-up from taking it until it has its name.
     void publish() override {
-        handle_.closeChecked(target_);
         if (!::MoveFileExA(temp_.c_str(), target_.c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             ThrowLastError(target_);
         }
         forgetTemporary();
+        handle_.closeChecked(target_);
     }
 
   private:
