@@ -289,12 +289,40 @@ TEST_F(MainWindowTest, DroppedTreeBecomesRowsAndTextIsRefused) {
     EXPECT_TRUE(ui->shown.empty());
 }
 
+// A dropped folder is walked as the converter walks it: links whose target
+// lies outside it are skipped, and one message says how many.
+TEST_F(MainWindowTest, ADroppedFolderSkipsLinksLeadingOutsideItWithOneMessage) {
+    auto window = start();
+    auto* list = child<QTreeView>(*window, "ListView1");
+    namespace fs = std::filesystem;
+    home.write("side/s.txt", "x");
+    home.write("top/real/r.txt", "x");
+    const auto top = home.file("top");
+    fs::create_directory_symlink("../side", top + "/sidelink");
+    fs::create_symlink(home.file("side/s.txt"), top + "/outside.txt");
+    fs::create_directory_symlink("real", top + "/inlink");
+    fs::create_symlink("real/r.txt", top + "/inside.txt");
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QString::fromStdString(top)),
+                   QUrl::fromLocalFile(QString::fromStdString(top + "/outside.txt"))});
+    EXPECT_TRUE(DragOnto(list, &files));
+    EXPECT_EQ(window->form().rows().texts(),
+              (std::vector<std::string>{top + "/inside.txt", top + "/inlink/r.txt",
+                                        top + "/outside.txt"}))
+        << "a link dropped by itself is the user's choice";
+    ASSERT_EQ(ui->shown.size(), 1u);
+    EXPECT_EQ(ui->shown[0].text, "2 links that lead outside the folder were skipped.");
+    EXPECT_EQ(ui->shown[0].icon, MessageIcon::Exclamation);
+}
+
 TEST_F(MainWindowTest, AddAllFilesInFolderButtonWalksTheChosenFolder) {
     auto window = start();
     std::filesystem::create_directories(home.file("docs/sub"));
     home.write("docs/a.txt", "x");
     home.write("docs/b.doc", "x");
     home.write("docs/sub/c.txt", "x");
+    home.write("elsewhere.txt", "x");
+    std::filesystem::create_symlink("../elsewhere.txt", home.file("docs/away.txt"));
     ui->extension = "txt";
     ui->chosenFolder = home.file("docs");
     click(child<QPushButton>(*window, "PushButton1"));
@@ -302,6 +330,8 @@ TEST_F(MainWindowTest, AddAllFilesInFolderButtonWalksTheChosenFolder) {
     EXPECT_EQ(window->form().rows().texts(),
               (std::vector<std::string>{home.file("docs/a.txt"), home.file("docs/sub/c.txt")}));
     EXPECT_EQ(child<QTreeView>(*window, "ListView1")->model()->rowCount(), 2);
+    ASSERT_EQ(ui->shown.size(), 1u);
+    EXPECT_EQ(ui->shown[0].text, "1 link that leads outside the folder was skipped.");
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor) << "the hourglass is gone";
 }
 
