@@ -2,7 +2,8 @@
 # What durable results cost: 20,000 files of 2 KB converted on the disk the
 # build lies on (not tmpfs) by tessaline-convert as it stands, against the
 # same run by the converter of BASELINE, a commit whose results are not
-# flushed, built in a worktree of its own. Best of RUNS each, and the ratio.
+# flushed, built in a worktree of its own. Best of RUNS each, and the ratio;
+# then other ways of flushing the same results, idle and beside a writer.
 #   bench/durable_results.sh [BASELINE] [FILES] [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -50,3 +51,17 @@ awk -v d="$durable" -v p="$plain" -v n="$files" 'BEGIN {
     printf "%d files: durable %.3f s, not flushed %.3f s, ratio %.2fx (goal at most 1.5x)\n",
            n, d, p, (p > 0 ? d / p : 0)
 }'
+
+# The same cost by other ways of flushing, in one process on the same disk:
+# idle, then beside a writer that keeps the file system's dirty pages full
+# (syncfs waits for every program's pages, a file's own flush only for its own).
+cmake --build --preset release --target tessaline_flush_strategies >/dev/null
+strategies=(syncfs fdatasync threads:4 threads:16 threads:64 range)
+echo "idle:"
+build/release/bench/tessaline_flush_strategies "$work/flush" "$files" "$runs" "${strategies[@]}"
+echo "beside a background writer:"
+(while :; do dd if=/dev/zero of="$work/background" bs=1M count=4096 2>/dev/null; done) &
+writer=$!
+trap 'kill $writer 2>/dev/null; rm -f "$work/background"; git worktree remove --force "$work/baseline" >/dev/null 2>&1 || true' EXIT
+sleep 2
+build/release/bench/tessaline_flush_strategies "$work/flush" "$files" "$runs" "${strategies[@]}"

@@ -202,8 +202,8 @@ void FolderWalk::walkFiles(const std::string& folder, const std::string& pattern
     for (const auto& entry : folders) {
         routine.step(label, [&] {
             const auto walked = entry.substr(0, entry.size() - 1);
-            std::vector<std::string> unrepresentable;
-            for (const auto& file : filesOf(entry, walked, pattern, unrepresentable)) {
+            UnusableNames unusable;
+            for (const auto& file : filesOf(entry, walked, pattern, unusable)) {
                 const auto path = walked + Separator() + file.name;
                 if (file.maybeLink && !file.plain &&
                     leadsOutside(path, CollapseDoubledSeparators(path))) {
@@ -221,21 +221,20 @@ void FolderWalk::walkFiles(const std::string& folder, const std::string& pattern
 std::vector<platform::ListedFile> FolderWalk::filesOf(const std::string& entry,
                                                       const std::string& walked,
                                                       const std::string& pattern,
-                                                      std::vector<std::string>& unrepresentable) {
+                                                      UnusableNames& unusable) {
     std::vector<platform::ListedFile> files;
     if (const auto listed = files_.find(entry); listed != files_.end()) {
-        files =
-            UsableListedFiles(walked, std::move(listed->second), services_.fs, &unrepresentable);
+        files = UsableListedFiles(walked, std::move(listed->second), services_.fs, &unusable);
         files_.erase(listed);
     } else {
-        for (auto& name : GetFilesInFolder(walked, pattern, services_.fs, &unrepresentable)) {
+        for (auto& name : GetFilesInFolder(walked, pattern, services_.fs, &unusable)) {
             platform::ListedFile file;
             file.name = std::move(name);
             files.push_back(std::move(file));
         }
     }
-    for (const auto& left : unrepresentable) {
-        leaveOut(left, "Its name holds characters the system's code page cannot hold");
+    for (const auto& [left, why] : unusable) {
+        leaveOut(left, why);
     }
     return files;
 }

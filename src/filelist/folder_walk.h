@@ -69,8 +69,7 @@ class FolderWalk {
                         std::vector<std::string>& folders);
     // The files of one walked folder, from its listing where the walk kept it.
     std::vector<platform::ListedFile> filesOf(const std::string& entry, const std::string& walked,
-                                              const std::string& pattern,
-                                              std::vector<std::string>& unrepresentable);
+                                              const std::string& pattern, UnusableNames& unusable);
     // Records the folder as seen; false when this walk has seen it already.
     bool firstVisit(const std::string& folder);
     // Marks a given folder and its ancestors as the walk's bounds.

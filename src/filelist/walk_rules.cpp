@@ -75,8 +75,7 @@ std::string WithSeparator(const std::string& folder) {
 }  // namespace
 
 std::vector<std::string> GetFilesInFolder(const std::string& folder, const std::string& pattern,
-                                          platform::FileSystem& fs,
-                                          std::vector<std::string>* unrepresentable) {
+                                          platform::FileSystem& fs, UnusableNames* unusable) {
     const auto prefix = WithSeparator(folder);
     std::vector<platform::ListedFile> listed;
     try {
@@ -89,7 +88,7 @@ std::vector<std::string> GetFilesInFolder(const std::string& folder, const std::
         }
     }
     std::vector<std::string> names;
-    for (auto& file : UsableListedFiles(prefix, std::move(listed), fs, unrepresentable)) {
+    for (auto& file : UsableListedFiles(prefix, std::move(listed), fs, unusable)) {
         names.push_back(std::move(file.name));
     }
     return names;
@@ -98,13 +97,22 @@ std::vector<std::string> GetFilesInFolder(const std::string& folder, const std::
 std::vector<platform::ListedFile> UsableListedFiles(const std::string& folder,
                                                     std::vector<platform::ListedFile> listed,
                                                     platform::FileSystem& fs,
-                                                    std::vector<std::string>* unrepresentable) {
+                                                    UnusableNames* unusable) {
     const auto prefix = WithSeparator(folder);
     std::vector<platform::ListedFile> usable;
     for (auto& file : listed) {
         if (file.unrepresentable) {
-            if (unrepresentable != nullptr) {
-                unrepresentable->push_back(prefix + file.name);
+            if (unusable != nullptr) {
+                unusable->emplace_back(
+                    prefix + (file.shown.empty() ? file.name : file.shown),
+                    "Its name holds characters the system's code page cannot hold");
+            }
+            continue;
+        }
+        if (file.invalidName) {
+            if (unusable != nullptr) {
+                unusable->emplace_back(prefix + file.name,
+                                       "Its name holds characters that cannot be used");
             }
             continue;
         }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -23,20 +24,25 @@ bool FileExistsStrict(const std::string& path, platform::FileSystem& fs);
 // and hidden (22), with or without reparse point (1046); a root always is.
 bool PassesFolderTest(const std::string& folder, platform::FileSystem& fs);
 
+// Files a listing showed that cannot be used by their name: each path as a
+// message shows it, and why.
+using UnusableNames = std::vector<std::pair<std::string, std::string>>;
+
 // The names of the folder's files matching the pattern that FileExistsStrict
 // accepts, in listing order; empty when there are none or the folder is not
-// there. Throws what any other failing listing throws. Names the system's
-// code page cannot hold are left out, and added to unrepresentable when given.
+// there. Throws what any other failing listing throws. Names that cannot be
+// used (on Windows: the system's code page cannot hold them, or they hold
+// characters no Windows name may) are left out, and added to unusable when given.
 std::vector<std::string> GetFilesInFolder(const std::string& folder, const std::string& pattern,
                                           platform::FileSystem& fs,
-                                          std::vector<std::string>* unrepresentable = nullptr);
+                                          UnusableNames* unusable = nullptr);
 
 // The files of the folder's listing that GetFilesInFolder keeps, with what
 // the listing showed of each.
 std::vector<platform::ListedFile> UsableListedFiles(const std::string& folder,
                                                     std::vector<platform::ListedFile> listed,
                                                     platform::FileSystem& fs,
-                                                    std::vector<std::string>* unrepresentable);
+                                                    UnusableNames* unusable);
 
 // The row a file found in a walked folder becomes, or empty when it is
 // skipped: names starting with "~", files FileExistsStrict refuses, and

@@ -61,6 +61,11 @@ struct ListedFile {
     // The name holds characters the system's code page cannot (Windows): it
     // stands here with "?" for them, never turned into another file's name.
     bool unrepresentable = false;
+    // For such a name, the name as a message shows it (see WideToShownCodePage).
+    std::string shown{};
+    // The name holds characters no Windows name may hold ("?", "*" and the
+    // like, a POSIX name seen under Wine): it cannot be opened by it.
+    bool invalidName = false;
     // The listing showed an ordinary file that is neither hidden nor a link:
     // its attributes can only be Archive, with or without ReadOnly.
     bool plain = false;

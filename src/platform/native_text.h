@@ -16,6 +16,10 @@ std::string NativeToUtf8(std::string_view text);
 // look-alike (a Greek Omega does not become an O). Sets exact to whether
 // every character could be held.
 std::string WideToCodePage(std::wstring_view wide, bool& exact);
+// The same name as a message shows it: each character the code page cannot
+// hold written as \u{XXXX} (its code point in hex), so that two such names
+// can be told apart.
+std::string WideToShownCodePage(std::wstring_view wide);
 std::wstring CodePageToWide(std::string_view text);
 std::string WideToUtf8(std::wstring_view wide);
 #endif

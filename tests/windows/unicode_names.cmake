@@ -34,6 +34,20 @@ run(1 ${tree})
 if(NOT err MATCHES "mega.txt: Its name holds characters the system's code page cannot hold")
     message(FATAL_ERROR "the walk did not report the name:\n${err}")
 endif()
+# Two names the code page cannot hold are told apart: each such character is
+# shown by its code point. A POSIX name holding "?" (Wine shows it as it is)
+# cannot be opened, and is reported too.
+file(WRITE "${WORK}/tree/Ψmega.txt" "psi\n")
+file(WRITE "${WORK}/tree/what?.txt" "asked\n")
+run(1 ${tree})
+foreach(shown "tree\\\\\\\\u{03A9}mega.txt: Its name holds characters the system's code page"
+              "tree\\\\\\\\u{03A8}mega.txt: Its name holds characters the system's code page"
+              "tree\\\\what\\?\\.txt: Its name holds characters that cannot be used, not converted")
+    if(NOT err MATCHES "${shown}")
+        message(FATAL_ERROR "the walk did not report ${shown}:\n${err}")
+    endif()
+endforeach()
+file(REMOVE "${WORK}/tree/Ψmega.txt" "${WORK}/tree/what?.txt")
 file(READ ${WORK}/out/Omega.htm omega)
 if(NOT omega MATCHES "latin" OR omega MATCHES "greek")
     message(FATAL_ERROR "Omega.htm is not Omega.txt's:\n${omega}")

@@ -96,8 +96,13 @@ class PosixFileSystem final : public FileSystem {
             } else if (MatchesNamePattern(entry.name, pattern)) {
                 // A name starting with "." is hidden here.
                 const bool plain = entry.regular && entry.name.front() != '.';
-                found.files.push_back(
-                    {std::move(entry.name), entry.regular, false, plain, entry.maybeLink});
+                found.files.push_back({std::move(entry.name),
+                                       entry.regular,
+                                       false,
+                                       {},
+                                       false,
+                                       plain,
+                                       entry.maybeLink});
             }
         }
         return found;

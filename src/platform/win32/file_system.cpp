@@ -157,7 +157,11 @@ class Win32FileSystem final : public FileSystem {
                 bool exact = true;
                 auto name = WideToCodePage(data.cFileName, exact);
                 const bool link = (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-                files.push_back({std::move(name), false, !exact, false, link});
+                // Wine shows a POSIX name as it is, even one no Windows name may be.
+                const bool invalid = name.find_first_of("?*<>|\"") != std::string::npos;
+                files.push_back({std::move(name), false, !exact,
+                                 exact ? std::string() : WideToShownCodePage(data.cFileName),
+                                 exact && invalid, false, link});
             }
         } while (find.next(data));
         return files;

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstdio>
+
 namespace tessaline::platform {
 
 bool NativeTextIsUtf8() noexcept {
@@ -38,6 +40,30 @@ std::string WideToCodePage(std::wstring_view wide, bool& exact) {
                           &defaulted);
     exact = defaulted == FALSE;
     return out;
+}
+
+std::string WideToShownCodePage(std::wstring_view wide) {
+    std::string shown;
+    for (std::size_t i = 0; i < wide.size();) {
+        // One character: a surrogate pair is two units.
+        const bool pair = i + 1 < wide.size() && wide[i] >= 0xD800 && wide[i] < 0xDC00 &&
+                          wide[i + 1] >= 0xDC00 && wide[i + 1] < 0xE000;
+        const auto one = wide.substr(i, pair ? 2 : 1);
+        bool exact = true;
+        const auto text = WideToCodePage(one, exact);
+        if (exact) {
+            shown += text;
+        } else {
+            const auto code = pair ? 0x10000 + ((static_cast<unsigned>(one[0]) - 0xD800) << 10) +
+                                         (static_cast<unsigned>(one[1]) - 0xDC00)
+                                   : static_cast<unsigned>(one[0]);
+            char escaped[16];
+            std::snprintf(escaped, sizeof escaped, "\\u{%04X}", code);
+            shown += escaped;
+        }
+        i += one.size();
+    }
+    return shown;
 }
 
 std::wstring CodePageToWide(std::string_view text) {
