@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -103,6 +104,17 @@ std::size_t CountNames(const std::string& folder, const std::string& part) {
 std::string Numbered(std::string prefix, unsigned long number) {
     prefix += std::to_string(number);
     return prefix;
+}
+
+// Published results in folder: names ending in .htm that are no temporary's.
+std::size_t CountResults(const std::string& folder) {
+    std::size_t count = 0;
+    std::error_code error;
+    for (const auto& entry : sfs::directory_iterator(folder, error)) {
+        const auto name = entry.path().filename().string();
+        count += name.ends_with(".htm") && name.find(".tessaline-") == std::string::npos ? 1 : 0;
+    }
+    return count;
 }
 
 // inputs files in.../fNNNN.txt, a few lines each.
@@ -244,7 +256,7 @@ TEST(PosixEdgesTest, AnEndingSignalRemovesEveryNamedTemporaryInFlight) {
                                    SlowDisk({"TESSALINE_TEST_SLOW_SYNC_MS=1500"})});
         const bool ready = WaitUntil([&] {
             return CountNames(out, ".tessaline-") >= c.temporaries &&
-                   CountNames(out, ".htm") - CountNames(out, ".tessaline-") >= c.results;
+                   CountResults(out) >= c.results;
         });
         ::kill(child, c.signal);
         const int status = WaitFor(child);
@@ -257,6 +269,31 @@ TEST(PosixEdgesTest, AnEndingSignalRemovesEveryNamedTemporaryInFlight) {
             EXPECT_TRUE(ReadBytes(entry.path().string()).ends_with("</table>\r\n")) << entry.path();
         }
     }
+}
+
+// Out of open files, the result's side is named when its temporary cannot be
+// made, the input's when the input cannot be opened.
+TEST(PosixEdgesTest, OutOfOpenFilesTheSideThatFailedIsNamed) {
+    TempFolder folder;
+    const auto input = folder.write("in/a.txt", "x\n");
+    sfs::create_directory(folder.file("o"));
+    const auto err = folder.file("err");
+    const int temporary = WaitFor(Start({{"-o", folder.file("o"), input},
+                                         err,
+                                         {},
+                                         {},
+                                         {},
+                                         {"LD_PRELOAD=" TESSALINE_TEST_PRELOAD,
+                                          Numbered("TESSALINE_TEST_TMPFILE_ERRNO=", EMFILE)}}));
+    EXPECT_TRUE(ExitedWith(temporary, 1));
+    EXPECT_EQ(ReadBytes(err),
+              "tessaline-convert: " + folder.file("o/a.htm") + ": Too many open files\n");
+    // The standard streams, the library loader's last, and one more: the
+    // temporary takes it, and the input finds none.
+    const int reading =
+        WaitFor(Start({{"-o", folder.file("o"), input}, err, {}, {}, {{RLIMIT_NOFILE, 4}}}));
+    EXPECT_TRUE(ExitedWith(reading, 1));
+    EXPECT_EQ(ReadBytes(err), "tessaline-convert: " + input + ": Too many open files\n");
 }
 
 // Short runs clear abandoned temporaries in the folder a long run writes

@@ -2,6 +2,7 @@
 // cannot otherwise have: one without unnamed temporary files, or a slow one.
 // Each behaviour is asked for by an environment variable:
 //   TESSALINE_TEST_NO_TMPFILE=1        open(O_TMPFILE) fails with EOPNOTSUPP
+//   TESSALINE_TEST_TMPFILE_ERRNO=N     open(O_TMPFILE) fails with errno N
 //   TESSALINE_TEST_SLOW_SYNC_MS=N      syncfs waits N ms first
 //   TESSALINE_TEST_SLOW_RENAME_US=N    rename waits N microseconds first
 // The real functions' fortified wrappers would clash with these definitions.
@@ -37,9 +38,15 @@ Function Next(const char* name) {
 }
 
 int OpenWith(const char* name, const char* path, int flags, mode_t mode) {
-    if ((flags & O_TMPFILE) == O_TMPFILE && Setting("TESSALINE_TEST_NO_TMPFILE") != 0) {
-        errno = EOPNOTSUPP;
-        return -1;
+    if ((flags & O_TMPFILE) == O_TMPFILE) {
+        if (const long error = Setting("TESSALINE_TEST_TMPFILE_ERRNO"); error != 0) {
+            errno = static_cast<int>(error);
+            return -1;
+        }
+        if (Setting("TESSALINE_TEST_NO_TMPFILE") != 0) {
+            errno = EOPNOTSUPP;
+            return -1;
+        }
     }
     static const auto open = Next<int (*)(const char*, int, ...)>(name);
     return open(path, flags, mode);
