@@ -49,10 +49,6 @@ pid_t Start(const Launch& launch) {
     if (child != 0) {
         return child;
     }
-    for (const auto& [resource, value] : launch.limits) {
-        const rlimit limit{value, value};
-        ::setrlimit(resource, &limit);
-    }
     const auto redirect = [](const std::string& file, int flags, int to) {
         if (!file.empty()) {
             const int fd = ::open(file.c_str(), flags, 0600);
@@ -61,8 +57,15 @@ pid_t Start(const Launch& launch) {
         }
     };
     redirect(launch.err, O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
-    redirect(launch.in, O_RDONLY, STDIN_FILENO);
+    redirect(launch.in.empty() ? "/dev/null" : launch.in, O_RDONLY, STDIN_FILENO);
     redirect(launch.out, O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
+    // Only the standard streams, whatever the test runner holds open, so
+    // that an open-file limit leaves the same room every time.
+    ::close_range(3, ~0U, 0);
+    for (const auto& [resource, value] : launch.limits) {
+        const rlimit limit{value, value};
+        ::setrlimit(resource, &limit);
+    }
     std::vector<char*> argv{const_cast<char*>(TESSALINE_CONVERT_EXE)};
     for (const auto& arg : launch.args) {
         argv.push_back(const_cast<char*>(arg.c_str()));

@@ -37,6 +37,18 @@ const std::string& Refusing(int error, const std::string& target, const std::str
     return error == EMFILE || error == ENFILE ? target : folder;
 }
 
+// Locks a file just made under name and tells whether it is still there
+// and ours. A system without such locks leaves the file unlocked.
+bool HeldUnderName(int fd, const std::string& name) {
+    if (!LockForLife(fd) && (errno == EAGAIN || errno == EACCES)) {
+        return false;  // a clean-up holds it, and will remove it
+    }
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(fd, &held) == 0 && ::lstat(name.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 std::string ProcPath(int fd) {
     return "/proc/self/fd/" + std::to_string(fd);
 }
@@ -198,8 +210,18 @@ std::string PosixReplacementFile::takeTemporaryName(Make&& make) {
 void PosixReplacementFile::openNamed() {
     tempName_ = takeTemporaryName([this](const std::string& name) {
         fd_.reset(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode_));
-        // Held while the file lives: a clean-up by another run leaves it be.
-        return fd_.get() >= 0 && (LockForLife(fd_.get()) || true);
+        if (fd_.get() < 0) {
+            return false;
+        }
+        // Held while the file lives, so that a clean-up by another run leaves
+        // it be. Between the open and the lock such a clean-up may have taken
+        // the file: then the name is given up and another one tried.
+        if (HeldUnderName(fd_.get(), name)) {
+            return true;
+        }
+        fd_.reset();
+        errno = EEXIST;
+        return false;
     });
 }
 
