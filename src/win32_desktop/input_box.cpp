@@ -1,5 +1,7 @@
 #include "win32_desktop/input_box.h"
 
+#include <string>
+#include <system_error>
 #include <vector>
 
 namespace tessaline::win32 {
@@ -38,17 +40,27 @@ LRESULT CALLBACK InputBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
     }
 }
 
+[[noreturn]] void FailWithLastError(const std::string& what) {
+    throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), what);
+}
+
+// Registered once; a failed registration is tried again by the next box.
 void RegisterOnce(HINSTANCE instance) {
-    static const bool registered = [instance] {
-        WNDCLASSA kind{};
-        kind.lpfnWndProc = InputBoxProc;
-        kind.hInstance = instance;
-        kind.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
-        kind.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        kind.lpszClassName = kClassName;
-        return ::RegisterClassA(&kind) != 0;
-    }();
-    (void)registered;
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    WNDCLASSEXA kind{};
+    kind.cbSize = sizeof kind;
+    kind.lpfnWndProc = InputBoxProc;
+    kind.hInstance = instance;
+    kind.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
+    kind.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    kind.lpszClassName = kClassName;
+    if (::RegisterClassExA(&kind) == 0 && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+        FailWithLastError("The input box's class cannot be registered");
+    }
+    registered = true;
 }
 
 HWND Child(HWND box, const char* kind, const std::string& text, DWORD style, int id, RECT at,
@@ -57,6 +69,12 @@ HWND Child(HWND box, const char* kind, const std::string& text, DWORD style, int
         kind == std::string("EDIT") ? WS_EX_CLIENTEDGE : 0, kind, text.c_str(),
         WS_CHILD | WS_VISIBLE | style, at.left, at.top, at.right - at.left, at.bottom - at.top, box,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+    if (child == nullptr) {
+        const DWORD error = ::GetLastError();
+        ::DestroyWindow(box);
+        ::SetLastError(error);
+        FailWithLastError("The input box's " + std::string(kind) + " cannot be created");
+    }
     ::SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     return child;
 }
@@ -78,6 +96,9 @@ std::optional<std::string> ShowInputBox(HWND owner, const std::string& prompt,
                                  (ownerRect.left + ownerRect.right - width) / 2,
                                  (ownerRect.top + ownerRect.bottom - height) / 2, width, height,
                                  owner, nullptr, instance, nullptr);
+    if (box == nullptr) {
+        FailWithLastError("The input box cannot be created");
+    }
     InputBoxState state;
     ::SetWindowLongPtrA(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
     const auto font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
@@ -95,7 +116,17 @@ std::optional<std::string> ShowInputBox(HWND owner, const std::string& prompt,
     ::SetFocus(state.edit);
     ::SendMessageA(state.edit, EM_SETSEL, 0, -1);
     MSG message{};
-    while (!state.done && ::GetMessageA(&message, nullptr, 0, 0) > 0) {
+    while (!state.done) {
+        const BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
+        if (got == 0) {
+            // The program is asked to end: the box goes, and so does the
+            // request, to the loop that owns it.
+            ::PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        if (got < 0) {
+            break;
+        }
         if (!::IsDialogMessageA(box, &message)) {
             ::TranslateMessage(&message);
             ::DispatchMessageA(&message);

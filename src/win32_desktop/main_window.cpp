@@ -65,6 +65,9 @@ MainWindow::~MainWindow() = default;
 void MainWindow::create() {
     const HINSTANCE instance = ::GetModuleHandleA(nullptr);
     white_.reset(::CreateSolidBrush(RGB(255, 255, 255)));
+    if (!white_) {
+        FailWithLastError("The window's background brush cannot be made");
+    }
     WNDCLASSEXA kind{};
     kind.cbSize = sizeof kind;
     kind.lpfnWndProc = Proc;
@@ -101,6 +104,9 @@ void MainWindow::create() {
     font_.reset(::CreateFontA(-12, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                               DEFAULT_PITCH | FF_SWISS, "Arial"));
+    if (!font_) {
+        FailWithLastError("The window's font cannot be made");
+    }
     createControls();
 }
 
@@ -131,15 +137,22 @@ void MainWindow::createControls() {
     }
     HWND list = at(Control::ListView1);
     ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP);
-    ::SetWindowSubclass(list, ListProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    if (!::SetWindowSubclass(list, ListProc, 1, reinterpret_cast<DWORD_PTR>(this))) {
+        FailWithLastError("The list's keys and drops cannot be bound");
+    }
     ::DragAcceptFiles(list, TRUE);
     HWND bar = at(Control::ProgressBar1);
     ::SendMessageA(bar, PBM_SETRANGE32, 0, 100);
-    ::SetWindowSubclass(bar, ProgressProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    if (!::SetWindowSubclass(bar, ProgressProc, 1, reinterpret_cast<DWORD_PTR>(this))) {
+        FailWithLastError("The progress bar's painting cannot be bound");
+    }
     // The list's tooltip: a tooltip control over the whole list.
     HWND tip = ::CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                  window_, nullptr, instance, nullptr);
+    if (tip == nullptr) {
+        FailWithLastError("The list's tooltip cannot be created");
+    }
     static std::string tooltip(kListTooltip);
     TOOLINFOA tool{};
     tool.cbSize = TTTOOLINFOA_V1_SIZE;

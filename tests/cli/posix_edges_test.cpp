@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "cli/run_convert.h"
+#include "support/linked_tree.h"
 #include "support/temp_folder.h"
 
 extern char** environ;
@@ -140,14 +141,8 @@ mode_t CurrentMask() {
 // user's choice.
 TEST(PosixEdgesTest, AWalkFollowsALinkOnlyWhereItsTargetLiesInsideTheGivenFolder) {
     TempFolder folder;
-    folder.write("w/side/s.txt", "S,1\n");
-    folder.write("w/top/real/r.txt", "R,1\n");
-    folder.write("w/top/own.txt", "O,1\n");
-    const auto top = folder.file("w/top");
-    sfs::create_directory_symlink("../side", top + "/sidelink");
-    sfs::create_symlink(folder.file("w/side/s.txt"), top + "/outside.txt");
-    sfs::create_directory_symlink("real", top + "/inlink");
-    sfs::create_symlink("real/r.txt", top + "/inside.txt");
+    const auto top = tessaline::test::PlantLinkedTree(folder);
+    folder.write("top/own.txt", "O,1\n");
     sfs::create_directory(folder.file("o"));
     const auto run = Convert({"--ext", "txt", "-o", folder.file("o"), top});
     EXPECT_EQ(run.status, kExitAllConverted) << run.err;

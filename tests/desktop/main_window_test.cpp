@@ -24,6 +24,7 @@
 #include "desktop/qt_interaction.h"
 #include "desktop/qt_settings_store.h"
 #include "desktop/window_fixture.h"
+#include "support/linked_tree.h"
 #include "support/temp_folder.h"
 
 namespace tessaline::desktop {
@@ -294,14 +295,7 @@ TEST_F(MainWindowTest, DroppedTreeBecomesRowsAndTextIsRefused) {
 TEST_F(MainWindowTest, ADroppedFolderSkipsLinksLeadingOutsideItWithOneMessage) {
     auto window = start();
     auto* list = child<QTreeView>(*window, "ListView1");
-    namespace fs = std::filesystem;
-    home.write("side/s.txt", "x");
-    home.write("top/real/r.txt", "x");
-    const auto top = home.file("top");
-    fs::create_directory_symlink("../side", top + "/sidelink");
-    fs::create_symlink(home.file("side/s.txt"), top + "/outside.txt");
-    fs::create_directory_symlink("real", top + "/inlink");
-    fs::create_symlink("real/r.txt", top + "/inside.txt");
+    const auto top = test::PlantLinkedTree(home);
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(QString::fromStdString(top)),
                    QUrl::fromLocalFile(QString::fromStdString(top + "/outside.txt"))});

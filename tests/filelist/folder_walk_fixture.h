@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "filelist/folder_walk.h"
-#include "support/fakes.h"
+#include "support/faulty_file_system.h"
+#include "support/recording_reporter.h"
 #include "support/temp_folder.h"
 
 namespace tessaline::test {

@@ -6,7 +6,7 @@
 
 #include "base/path_style.h"
 #include "platform/file_queries.h"
-#include "support/fakes.h"
+#include "support/faulty_file_system.h"
 #include "support/temp_folder.h"
 
 namespace tessaline {

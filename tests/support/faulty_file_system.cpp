@@ -1,4 +1,4 @@
-#include "support/fakes.h"
+#include "support/faulty_file_system.h"
 
 #include <system_error>
 
