@@ -73,10 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ConversionOptions font;
     NoProgress progress;
     Reports reports;
-    WriterNotes notes;
-    const bool written =
-        ConvertStream(input, output, "fuzz.csv", Rendering{mode, separator, extras},
-                      WriterServices{font, progress, reports}, &notes);
+    const auto report = ConvertStream(input, output, "fuzz.csv", Rendering{mode, separator, extras},
+                                      WriterServices{font, progress, reports});
+    const bool written = report.written;
     if (!written || !output.committed) {
         std::abort();
     }

@@ -97,10 +97,10 @@ void ConvertStandardStreams(const ConversionTarget& target, const WriterServices
     const auto input = platform::OpenStandardInput();
     const auto output = platform::OpenStandardOutput();
     const std::string name(kStandardStreams);
-    WriterNotes notes;
-    if (ConvertStream(*input, *output, name,
-                      Rendering{target.mode, target.separator, target.extras}, services, &notes)) {
-        TellReplaced(name, notes.replacedCharacters, diagnostics);
+    if (const auto report =
+            ConvertStream(*input, *output, name,
+                          Rendering{target.mode, target.separator, target.extras}, services)) {
+        TellReplaced(name, report.replacedCharacters, diagnostics);
     }
 }
 
@@ -115,7 +115,7 @@ void Tell(const std::string& input, const ConversionResult& result, Diagnostics&
                                         result.replacedInput + ", an input of this run");
             break;
         case ConversionOutcome::Converted:
-            TellReplaced(input, result.replacedCharacters, diagnostics);
+            TellReplaced(input, result.report.replacedCharacters, diagnostics);
             if (!result.earlierInput.empty()) {
                 diagnostics.note(input, "its output " + result.output +
                                             " replaces the one made from " + result.earlierInput +

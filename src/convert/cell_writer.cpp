@@ -33,7 +33,7 @@ std::string FontAttributes(const FontStyle& font, const MarkupRules& rules) {
 }
 
 void CellWriter::refreshHeads() {
-    routine_.mark(134);
+    routine_.mark(writer_step::kCellHeads);
     const auto revision = font_.fontRevision();
     if (!known_ || revision != revision_) [[unlikely]] {
         const auto font = FontAttributes(font_.font(), rules_);
@@ -45,7 +45,7 @@ void CellWriter::refreshHeads() {
 }
 
 void CellWriter::openCell() {
-    routine_.mark(140);
+    routine_.mark(writer_step::kCell);
     out_.append(head());
     open_ = true;
     written_ = false;

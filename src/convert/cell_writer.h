@@ -9,6 +9,7 @@
 #include "convert/conversion_options.h"
 #include "convert/piece_buffer.h"
 #include "convert/quoted_records.h"
+#include "convert/writer_steps.h"
 
 namespace tessaline {
 
@@ -41,17 +42,17 @@ class CellWriter final : public RecordSink {
     void afterYield() { refreshHeads(); }
     // Rows and whole cells are on every table's path, so they are inline.
     void beginRecord() override {
-        routine_.mark(128);
+        routine_.mark(writer_step::kRowStart);
         out_.append(kRowStart);
         refreshHeads();
-        routine_.mark(130);
+        routine_.mark(writer_step::kRowCells);
     }
     void wholeCell(std::string_view text) override {
         if (rules_.escape || open_) [[unlikely]] {
             pieceByPiece(text);
             return;
         }
-        routine_.mark(140);
+        routine_.mark(writer_step::kCell);
         const auto body = text.empty() ? kEmptyField : text;
         // Each tail a constant, so the copy of it needs no call of its own.
         if (header_) [[unlikely]] {
@@ -63,7 +64,7 @@ class CellWriter final : public RecordSink {
     void cellText(std::string_view text) override;
     void endCell() override;
     void endRecord() override {
-        routine_.mark(144);
+        routine_.mark(writer_step::kRowEnd);
         out_.append(kRowEnd);
         header_ = false;  // only the first record is the header
     }

@@ -37,10 +37,4 @@ struct ConversionExtras {
     bool operator==(const ConversionExtras&) const = default;
 };
 
-// What one conversion noticed without failing.
-struct WriterNotes {
-    // Input bytes that were not valid in the named encoding, each written as U+FFFD.
-    std::uint64_t replacedCharacters = 0;
-};
-
 }  // namespace tessaline

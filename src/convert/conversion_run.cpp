@@ -113,15 +113,13 @@ ConversionResult ConversionRun::convert(const std::string& input, const Conversi
         result.replacedInput = own ? std::string() : named->second;
         return result;
     }
-    WriterNotes notes;
     const CheckedFiles checked{inputLook, outputLook};
     WriterServices grouped = services;
     grouped.publisher = this;
-    const bool written = ConvertFilesFSOHTM(input, result.output,
-                                            Rendering{target.mode, target.separator, target.extras},
-                                            grouped, &notes, &checked);
-    result.replacedCharacters = notes.replacedCharacters;
-    if (!written) {
+    result.report = ConvertFilesFSOHTM(input, result.output,
+                                       Rendering{target.mode, target.separator, target.extras},
+                                       grouped, &checked);
+    if (!result.report) {
         return result;
     }
     result.outcome = ConversionOutcome::Converted;

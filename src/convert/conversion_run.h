@@ -26,8 +26,8 @@ struct ConversionResult {
     std::string output;
     // SkippedOtherInput: the input the result would have replaced.
     std::string replacedInput;
-    // Input bytes not valid in the named encoding, written as U+FFFD.
-    std::uint64_t replacedCharacters = 0;
+    // What the writer said of it, when it got to write.
+    ConversionReport report{};
     // Converted: the other input whose result of this run this one replaced.
     std::string earlierInput;
 };

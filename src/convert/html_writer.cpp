@@ -9,17 +9,18 @@
 #include "base/failure.h"
 #include "base/guarded_routine.h"
 #include "base/path_helpers.h"
+#include "convert/assembled_input.h"
 #include "convert/cell_writer.h"
 #include "convert/conversion_run.h"
 #include "convert/field_splitter.h"
 #include "convert/html_document.h"
 #include "convert/html_escape.h"
-#include "convert/input_decoder.h"
 #include "convert/line_reader.h"
 #include "convert/piece_buffer.h"
 #include "convert/publish_group.h"
 #include "convert/quoted_records.h"
 #include "convert/text_filter.h"
+#include "convert/writer_steps.h"
 
 namespace tessaline {
 
@@ -28,8 +29,6 @@ namespace {
 constexpr std::string_view kTableHead = "<table border=\"1\" width=\"100%\" id=\"table1\">\r\n";
 constexpr std::string_view kTableTail = "</table>\r\n";
 constexpr std::string_view kParagraphTail = "</font></p>\r\n";
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-constexpr std::string_view kSeparatorLine = "sep=";
 
 class OutputWouldReplaceInput : public std::runtime_error {
   public:
@@ -47,11 +46,11 @@ class FileConversion {
           services_(services),
           routine_(services.reporter, location::kConvertFile) {}
 
-    bool runFiles(const std::string& inputPath, const std::string& outputPath,
-                  const CheckedFiles* checked) {
+    ConversionReport runFiles(const std::string& inputPath, const std::string& outputPath,
+                              const CheckedFiles* checked) {
         outputPath_ = &outputPath;
         auto& fs = services_.fs;
-        const bool opened = routine_.step(102, [&] {
+        const bool opened = routine_.step(writer_step::kOpenResult, [&] {
             // Replacing the input with its own HTML would lose it.
             if (checked == nullptr && WouldReplaceInput(inputPath, outputPath, fs)) {
                 throw OutputWouldReplaceInput();
@@ -60,83 +59,115 @@ class FileConversion {
             const auto source = checked ? checked->input : fs.look(inputPath);
             ownedOutput_ =
                 fs.openReplacement(outputPath, checked ? &checked->output : nullptr, &source);
-        }) && routine_.step(104, [&] {
+        }) && routine_.step(writer_step::kOpenInput, [&] {
             ownedInput_ = fs.openForReading(inputPath, checked ? &checked->input : nullptr);
         });
-        return opened && run(*ownedInput_, *ownedOutput_);
+        return opened ? run(*ownedInput_, *ownedOutput_) : ConversionReport{};
     }
 
-    bool run(platform::ReadStream& input, platform::ReplacementFile& output) {
+    ConversionReport run(platform::ReadStream& raw, platform::ReplacementFile& output) {
         output_ = &output;
-        platform::ReadStream* source = &input;
-        std::optional<DecodingStream> decoded;
-        if (extras_.encoding != InputEncoding::AsIs) {
-            source = &decoded.emplace(*source, extras_.encoding);
-        }
-        std::optional<PeekedStream> peeked;
-        if (extras_.wholeDocument &&
-            !routine_.step(112, [&] { source = &peeked.emplace(*source, kCharsetSniffBytes); })) {
-            return false;
+        std::optional<AssembledInput> input;
+        if (!routine_.step(writer_step::kReadAhead,
+                           [&] { input.emplace(raw, extras_, quoted()); })) {
+            return {};
         }
         if (extras_.wholeDocument) {
-            const auto first = peeked->peeked();
-            const auto charset =
-                DocumentCharset(extras_.encoding, first, first.size() < kCharsetSniffBytes);
+            const auto charset = input->documentCharset();
             documentHead_ =
                 DocumentHead(charset, InDocumentCharset(FileNameOfPath(name_), charset == "utf-8"));
             rules_.utf8Declared = charset == "utf-8";
         }
         rules_.escape = extras_.escapeHtml;
         PieceBuffer out(*output_, services_.sizes.outputBuffer);
-        const bool done = writeHead(out) && writeBody(*source, out) && writeTail(out) && close(out);
-        if (notes_ != nullptr && decoded) {
-            notes_->replacedCharacters = decoded->replaced();
-        }
-        return done;
+        ConversionReport report;
+        report.written = writeHead(out) && writeBody(*input, out) && writeTail(out) && close(out);
+        report.replacedCharacters = input->replacedCharacters();
+        return report;
     }
-
-    void setNotes(WriterNotes* notes) { notes_ = notes; }
 
   private:
     bool table() const { return rendering_.mode == RenderMode::Table; }
+    bool quoted() const { return table() && extras_.quotedFields; }
 
     bool writeHead(PieceBuffer& out) {
         if (table()) {
-            return routine_.step(108, [&] {
+            return routine_.step(writer_step::kTableHead, [&] {
                 out.append(documentHead_);
                 out.append(kTableHead);
             });
         }
-        return routine_.step(110, [&] {
+        return routine_.step(writer_step::kParagraphHead, [&] {
             out.append(documentHead_);
             out.append("<p>" + FontAttributes(services_.font.font(), rules_) + "\r\n");
         });
     }
 
-    bool writeBody(platform::ReadStream& source, PieceBuffer& out) {
-        // Plain text mode is a byte filter: no line needs to be seen whole.
+    // The record reader, chosen once: a byte filter for plain text, quoted
+    // records, or lines.
+    bool writeBody(AssembledInput& input, PieceBuffer& out) {
         if (!table() && !extras_.escapeHtml) {
-            return TextFilter(source, out, routine_, services_.sizes.readChunk,
+            // No line needs to be seen whole.
+            return TextFilter(input.text(), out, routine_, services_.sizes.readChunk,
                               [this](std::int64_t line) { showProgress(line); })
                 .run();
         }
-        LineReader lines(source, services_.sizes.readChunk);
-        return writeLines(lines, out);
-    }
-
-    bool writeLines(LineReader& lines, PieceBuffer& out) {
+        LineReader lines(input.text(), services_.sizes.readChunk);
         CellWriter cells(out, services_.font, rules_, routine_);
         cells.setHeader(extras_.headerRow);
-        const bool quoted = table() && extras_.quotedFields;
+        if (quoted()) {
+            return writeRecords(lines, input, cells);
+        }
+        return pumpLines(lines, cells, nullptr,
+                         [&](std::string_view line, std::int64_t) { writeLine(line, out, cells); });
+    }
+
+    bool writeRecords(LineReader& lines, const AssembledInput& input, CellWriter& cells) {
         std::optional<QuotedRecordReader> records;
+        const auto start = [&] {
+            if (!records) {
+                records.emplace(input.namedSeparator().value_or(rendering_.separator));
+            }
+        };
+        const bool read =
+            pumpLines(lines, cells, &input, [&](std::string_view line, std::int64_t number) {
+                start();
+                records->line(line, lines.terminator(), number, cells);
+            });
+        if (!read) {
+            return false;
+        }
+        // A "sep=" line alone still begins the records.
+        if (input.namedSeparator()) {
+            start();
+        }
+        if (input.markAloneAsLine() && !routine_.attempt([&] {
+                start();
+                records->line({}, {}, 1, cells);
+            })) {
+            return false;
+        }
+        return !records || finishRecords(*records, cells);
+    }
+
+    // Hands each line to onLine with its number, showing progress as it
+    // goes. Where the preamble of input took a "sep=" line, that was line 1:
+    // numbers stay those of the file.
+    template <class OnLine>
+    bool pumpLines(LineReader& lines, CellWriter& cells, const AssembledInput* input,
+                   OnLine&& onLine) {
         std::int64_t counter = 0;
-        for (;;) {
+        for (bool first = true;; first = false) {
             bool atEnd = true;
-            if (!routine_.step(112, [&] { atEnd = lines.atEnd(); })) {
+            if (!routine_.step(writer_step::kReadAtLineStart, [&] { atEnd = lines.atEnd(); })) {
                 return false;
             }
+            // Known once the first read has looked at the preamble.
+            if (first && input != nullptr && input->namedSeparator()) {
+                counter = 1;
+            }
             if (atEnd) {
-                break;
+                return true;
             }
             ++counter;
             if (counter % kLinesPerProgress == 0) {
@@ -144,33 +175,11 @@ class FileConversion {
                 cells.afterYield();
             }
             std::string_view line;
-            if (!routine_.step(124, [&] { line = lines.next(); })) {
-                return false;
-            }
-            if (quoted && !records) {
-                if (counter == 1 && extras_.encoding == InputEncoding::AsIs &&
-                    line.starts_with(kUtf8Mark)) {
-                    line.remove_prefix(kUtf8Mark.size());
-                }
-                if (counter == 1 && line.starts_with(kSeparatorLine)) {
-                    // Excel's way of naming the separator: a line of its own, not a row.
-                    records.emplace(line.substr(kSeparatorLine.size()));
-                    continue;
-                }
-                records.emplace(rendering_.separator);
-            }
-            const bool written = routine_.attempt([&] {
-                if (records) {
-                    records->line(line, lines.terminator(), counter, cells);
-                } else {
-                    writeLine(line, out, cells);
-                }
-            });
-            if (!written) {
+            if (!routine_.step(writer_step::kReadLine, [&] { line = lines.next(); }) ||
+                !routine_.attempt([&] { onLine(line, counter); })) {
                 return false;
             }
         }
-        return !records || finishRecords(*records, cells);
     }
 
     // The last record is closed; a quoted field never closed is reported
@@ -181,7 +190,8 @@ class FileConversion {
             return false;
         }
         if (unclosed) {
-            routine_.step(124, [&] { throw UnclosedQuotedField(name_, *unclosed); });
+            routine_.step(writer_step::kReadLine,
+                          [&] { throw UnclosedQuotedField(name_, *unclosed); });
         }
         return true;
     }
@@ -189,12 +199,12 @@ class FileConversion {
     // A failing caption, repaint or yield costs only its own step.
     void showProgress(std::int64_t counter) {
         auto& progress = services_.progress;
-        routine_.step(118, [&] {
+        routine_.step(writer_step::kShowCaption, [&] {
             progress.setCaption("Processing string " + std::to_string(counter) + " in file " +
                                 FileNameOfPath(name_));
         });
-        routine_.step(120, [&] { progress.repaint(); });
-        routine_.step(122, [&] { progress.yieldToEventLoop(); });
+        routine_.step(writer_step::kRepaint, [&] { progress.repaint(); });
+        routine_.step(writer_step::kYield, [&] { progress.yieldToEventLoop(); });
     }
 
     void writeLine(std::string_view line, PieceBuffer& out, CellWriter& cells) {
@@ -205,7 +215,7 @@ class FileConversion {
             return;
         }
         if (!line.empty()) {
-            routine_.mark(156);
+            routine_.mark(writer_step::kWriteText);
             if (extras_.escapeHtml) {
                 AppendEscapedTo(out, line);
             } else {
@@ -216,7 +226,7 @@ class FileConversion {
 
     bool writeTail(PieceBuffer& out) {
         const bool table = this->table();
-        return routine_.step(table ? 160 : 162, [&] {
+        return routine_.step(table ? writer_step::kTableTail : writer_step::kParagraphTail, [&] {
             out.append(table ? kTableTail : kParagraphTail);
             if (extras_.wholeDocument) {
                 out.append(kDocumentTail);
@@ -225,8 +235,8 @@ class FileConversion {
     }
 
     bool close(PieceBuffer& out) {
-        routine_.step(164, [&] { ownedInput_.reset(); });
-        return routine_.step(166, [&] {
+        routine_.step(writer_step::kCloseInput, [&] { ownedInput_.reset(); });
+        return routine_.step(writer_step::kPublishResult, [&] {
             out.flush();
             if (services_.publisher != nullptr && ownedOutput_) {
                 services_.publisher->take(std::move(ownedOutput_), *outputPath_);
@@ -244,7 +254,6 @@ class FileConversion {
     GuardedRoutine routine_;
     MarkupRules rules_;
     std::string documentHead_;
-    WriterNotes* notes_ = nullptr;
     const std::string* outputPath_ = nullptr;
     std::unique_ptr<platform::ReplacementFile> ownedOutput_;
     std::unique_ptr<platform::ReadStream> ownedInput_;
@@ -253,25 +262,23 @@ class FileConversion {
 
 }  // namespace
 
-bool ConvertFilesFSOHTM(const std::string& inputPath, const std::string& outputPath,
-                        RenderMode mode, const std::string& separator,
-                        const WriterServices& services) {
+ConversionReport ConvertFilesFSOHTM(const std::string& inputPath, const std::string& outputPath,
+                                    RenderMode mode, const std::string& separator,
+                                    const WriterServices& services) {
     return ConvertFilesFSOHTM(inputPath, outputPath, Rendering{mode, separator}, services);
 }
 
-bool ConvertFilesFSOHTM(const std::string& inputPath, const std::string& outputPath,
-                        const Rendering& rendering, const WriterServices& services,
-                        WriterNotes* notes, const CheckedFiles* checked) {
+ConversionReport ConvertFilesFSOHTM(const std::string& inputPath, const std::string& outputPath,
+                                    const Rendering& rendering, const WriterServices& services,
+                                    const CheckedFiles* checked) {
     FileConversion conversion(inputPath, rendering, services);
-    conversion.setNotes(notes);
     return conversion.runFiles(inputPath, outputPath, checked);
 }
 
-bool ConvertStream(platform::ReadStream& input, platform::ReplacementFile& output,
-                   const std::string& name, const Rendering& rendering,
-                   const WriterServices& services, WriterNotes* notes) {
+ConversionReport ConvertStream(platform::ReadStream& input, platform::ReplacementFile& output,
+                               const std::string& name, const Rendering& rendering,
+                               const WriterServices& services) {
     FileConversion conversion(name, rendering, services);
-    conversion.setNotes(notes);
     return conversion.run(input, output);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "base/error_report.h"
@@ -46,23 +47,31 @@ struct Rendering {
     ConversionExtras extras{};
 };
 
+// What converting one input came to.
+struct ConversionReport {
+    bool written = false;
+    // Input bytes not valid in the named encoding, each written as U+FFFD.
+    std::uint64_t replacedCharacters = 0;
+    explicit operator bool() const { return written; }
+};
+
 // Turns one text file into an HTML table (one row per line, one cell per
 // field) or one HTML paragraph. The output is replaced only once it is
 // complete: any failure is reported under its step and leaves an earlier
-// output as it was. Returns whether the output was written. checked holds
-// looks at both files by a caller that has applied the same-file rule
+// output as it was; the report says whether the output was written. checked
+// holds looks at both files by a caller that has applied the same-file rule
 // itself, so that neither file is looked at again.
-bool ConvertFilesFSOHTM(const std::string& inputPath, const std::string& outputPath,
-                        RenderMode mode, const std::string& separator,
-                        const WriterServices& services);
-bool ConvertFilesFSOHTM(const std::string& inputPath, const std::string& outputPath,
-                        const Rendering& rendering, const WriterServices& services,
-                        WriterNotes* notes = nullptr, const CheckedFiles* checked = nullptr);
+ConversionReport ConvertFilesFSOHTM(const std::string& inputPath, const std::string& outputPath,
+                                    RenderMode mode, const std::string& separator,
+                                    const WriterServices& services);
+ConversionReport ConvertFilesFSOHTM(const std::string& inputPath, const std::string& outputPath,
+                                    const Rendering& rendering, const WriterServices& services,
+                                    const CheckedFiles* checked = nullptr);
 
 // The same from one open stream into another (standard input to standard
 // output); name stands for the input in the title and in reports.
-bool ConvertStream(platform::ReadStream& input, platform::ReplacementFile& output,
-                   const std::string& name, const Rendering& rendering,
-                   const WriterServices& services, WriterNotes* notes = nullptr);
+ConversionReport ConvertStream(platform::ReadStream& input, platform::ReplacementFile& output,
+                               const std::string& name, const Rendering& rendering,
+                               const WriterServices& services);
 
 }  // namespace tessaline

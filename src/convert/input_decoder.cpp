@@ -74,14 +74,12 @@ void DecodingStream::start() {
     started_ = true;
     const std::string_view head(in_.data() + inBegin_, inEnd_ - inBegin_);
     if (encoding_ == InputEncoding::Utf16) {
-        if (head.size() >= 2 && head[0] == '\xFE' && head[1] == '\xFF') {
-            bigEndian_ = true;
-            inBegin_ += 2;
-        } else if (head.size() >= 2 && head[0] == '\xFF' && head[1] == '\xFE') {
-            inBegin_ += 2;
-        }
-    } else if (head.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
+        // The mark says the byte order; it is then decoded like any character.
+        bigEndian_ = head.size() >= 2 && head[0] == '\xFE' && head[1] == '\xFF';
+    } else if (encoding_ != InputEncoding::Utf8 && head.starts_with(kUtf8Mark)) {
+        // Before single-byte text a UTF-8 mark is still the mark, not three characters.
         inBegin_ += kUtf8Mark.size();
+        out_.append(kUtf8Mark);
     }
 }
 

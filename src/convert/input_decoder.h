@@ -14,8 +14,9 @@ namespace tessaline {
 // Decodes a byte stream from a named encoding into UTF-8 as it is read, so
 // that lines are found in the decoded text (a UTF-16 line feed is two
 // bytes). Bytes not valid in the encoding become U+FFFD and are counted. A
-// UTF-8 byte-order mark at the very start is dropped; UTF-16's mark chooses
-// the byte order (little endian without one) and is dropped too. Memory
+// byte-order mark at the very start comes out as the mark U+FEFF, for the
+// preamble to take off: UTF-16's chooses the byte order (little endian
+// without one), and a UTF-8 one counts before single-byte text too. Memory
 // stays at one chunk of each, whatever the file's size.
 class DecodingStream final : public platform::ReadStream {
   public:

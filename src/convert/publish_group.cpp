@@ -6,13 +6,11 @@
 
 #include "base/failure.h"
 #include "base/guarded_routine.h"
+#include "convert/writer_steps.h"
 
 namespace tessaline {
 
 namespace {
-
-// The writer's closing step: where a result's own commit would have failed.
-constexpr int kCloseStep = 166;
 
 // An input of the run came to stand under a result's name while it was written.
 class ResultWouldReplaceInput : public std::runtime_error, public FailureSubject {
@@ -56,11 +54,12 @@ void PublishGroup::publish(ErrorReporter& reporter,
     std::vector<bool> ready(entries.size(), false);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto& e = entries[i];
-        ready[i] = flushedWhole.contains(e.folder) || routine.step(kCloseStep, [&] {
-            if (e.file->flush(true)) {
-                flushedWhole.insert(e.folder);
-            }
-        });
+        ready[i] =
+            flushedWhole.contains(e.folder) || routine.step(writer_step::kPublishResult, [&] {
+                if (e.file->flush(true)) {
+                    flushedWhole.insert(e.folder);
+                }
+            });
     }
     // That flush made the names of the group before durable as well.
     for (const auto& folder : flushedWhole) {
@@ -69,7 +68,7 @@ void PublishGroup::publish(ErrorReporter& reporter,
     // Then the names.
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto& e = entries[i];
-        const bool published = ready[i] && routine.step(kCloseStep, [&] {
+        const bool published = ready[i] && routine.step(writer_step::kPublishResult, [&] {
             // Where nothing stands under the name, no input can.
             if (e.file->publishIfNew()) {
                 return;
@@ -90,7 +89,7 @@ void PublishGroup::publish(ErrorReporter& reporter,
 void PublishGroup::settle(ErrorReporter& reporter) {
     GuardedRoutine routine(reporter, location::kConvertFile);
     for (const auto& folder : unsettled_) {
-        routine.step(kCloseStep, [&] { platform::FlushFolder(folder); });
+        routine.step(writer_step::kPublishResult, [&] { platform::FlushFolder(folder); });
     }
     unsettled_.clear();
 }

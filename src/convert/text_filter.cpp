@@ -4,16 +4,9 @@
 #include <span>
 #include <string_view>
 
+#include "convert/writer_steps.h"
+
 namespace tessaline {
-
-namespace {
-
-// The steps reading line by line reports under: at a line's start, and within one.
-constexpr int kReadAtLineStartStep = 112;
-constexpr int kReadWithinLineStep = 124;
-constexpr int kWriteTextStep = 156;
-
-}  // namespace
 
 TextFilter::TextFilter(platform::ReadStream& input, PieceBuffer& out, GuardedRoutine& routine,
                        std::size_t chunk, std::function<void(std::int64_t)> progress)
@@ -43,13 +36,13 @@ bool TextFilter::run() {
         }
     }
     return !filter_.finish() || routine_.attempt([&] {
-        routine_.mark(kWriteTextStep);
+        routine_.mark(writer_step::kWriteText);
         out_.append("\r");
     });
 }
 
 bool TextFilter::read(std::size_t& got) {
-    return routine_.step(atLineStart_ ? kReadAtLineStartStep : kReadWithinLineStep,
+    return routine_.step(atLineStart_ ? writer_step::kReadAtLineStart : writer_step::kReadLine,
                          [&] { got = input_.read(std::span<char>(buffer_.get(), capacity_)); });
 }
 
@@ -77,7 +70,7 @@ bool TextFilter::pass(char* begin, char* end) {
 
 bool TextFilter::emit(char* begin, char* end) {
     return routine_.attempt([&] {
-        routine_.mark(kWriteTextStep);
+        routine_.mark(writer_step::kWriteText);
         if (filter_.releaseHeldCr(*begin)) {
             out_.append("\r");
         }

@@ -47,7 +47,8 @@ class WriterTest : public ::testing::Test {
   protected:
     bool convert(const std::string& input, RenderMode mode, const std::string& separator) {
         return ConvertFilesFSOHTM(input, output, mode, separator,
-                                  WriterServices{options, progress, reporter});
+                                  WriterServices{options, progress, reporter})
+            .written;
     }
     std::string convertBytes(const std::string& bytes, RenderMode mode,
                              const std::string& separator) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "convert/assembled_input.h"
 #include "convert/html_document.h"
 #include "convert/html_writer.h"
 #include "convert/input_decoder.h"
@@ -43,7 +44,7 @@ struct Converted {
     std::string html;
     std::vector<ErrorReport> reports;
     std::vector<std::string> captions;
-    WriterNotes notes;
+    ConversionReport report;
 };
 
 Converted Convert(const std::string& bytes, const std::string& separator, ConversionExtras extras,
@@ -56,9 +57,9 @@ Converted Convert(const std::string& bytes, const std::string& separator, Conver
     StringOutput output;
     Converted result;
     const Rendering rendering{mode, separator, extras};
-    ConvertStream(input, output, "in.csv", rendering,
-                  WriterServices{font != nullptr ? *font : kDefaults, progress, reporter},
-                  &result.notes);
+    result.report =
+        ConvertStream(input, output, "in.csv", rendering,
+                      WriterServices{font != nullptr ? *font : kDefaults, progress, reporter});
     EXPECT_TRUE(output.committed);
     result.html = output.text;
     result.reports = reporter.reports;
@@ -155,16 +156,17 @@ TEST(InputEncodingTest, EachEncodingBecomesUtf8AndInvalidBytesAreCounted) {
     const std::string fffd = "\xEF\xBF\xBD";
     const std::vector<Case> cases = {
         {InputEncoding::Utf8, "caf\xC3\xA9", "caf\xC3\xA9", 0},
-        {InputEncoding::Utf8, "\xEF\xBB\xBFx", "x", 0},
+        // A mark comes out as the mark, for the preamble to take off.
+        {InputEncoding::Utf8, "\xEF\xBB\xBFx", "\xEF\xBB\xBFx", 0},
         {InputEncoding::Utf8,
          "a\xFF"
          "b\xE2\x82",
          "a" + fffd + "b" + fffd, 2},
         {InputEncoding::Windows1252, "\x80\x9F\xE9\x81", "\xE2\x82\xAC\xC5\xB8\xC3\xA9" + fffd, 1},
-        {InputEncoding::Windows1252, "\xEF\xBB\xBFx", "x", 0},
+        {InputEncoding::Windows1252, "\xEF\xBB\xBFx", "\xEF\xBB\xBFx", 0},
         {InputEncoding::Iso8859_1, "\x80\xE9", "\xC2\x80\xC3\xA9", 0},
-        {InputEncoding::Utf16, std::string("\xFF\xFEh\0i\0", 6), "hi", 0},
-        {InputEncoding::Utf16, std::string("\xFE\xFF\0h\0i", 6), "hi", 0},
+        {InputEncoding::Utf16, std::string("\xFF\xFEh\0i\0", 6), "\xEF\xBB\xBFhi", 0},
+        {InputEncoding::Utf16, std::string("\xFE\xFF\0h\0i", 6), "\xEF\xBB\xBFhi", 0},
         {InputEncoding::Utf16, std::string("h\0i\0", 4), "hi", 0},
         {InputEncoding::Utf16, std::string("\x3D\xD8\x00\xDE", 4), "\xF0\x9F\x98\x80", 0},
         {InputEncoding::Utf16, std::string("\x3D\xD8x\0!", 5), fffd + "x" + fffd, 2},
@@ -184,6 +186,50 @@ TEST(InputEncodingTest, EachEncodingBecomesUtf8AndInvalidBytesAreCounted) {
     }
 }
 
+// The input as the writer reads it: a mark is taken off where text is
+// decoded or read as quoted records, and a first line "sep=X" under quoted
+// records, whichever way the bytes trickle in.
+TEST(InputEncodingTest, ThePreambleIsTakenOffInOnePlace) {
+    struct Case {
+        InputEncoding encoding;
+        bool quoted;
+        std::string input;
+        std::string text;
+        std::optional<std::string> separator;
+    };
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::vector<Case> cases = {
+        {InputEncoding::AsIs, false, mark + "a,b\n", mark + "a,b\n", {}},
+        {InputEncoding::AsIs, true, mark + "a,b\n", "a,b\n", {}},
+        {InputEncoding::AsIs, true, mark, "", {}},
+        {InputEncoding::Utf8, false, mark + mark + "x", mark + "x", {}},
+        {InputEncoding::Windows1252, false, mark + "\xE9", "\xC3\xA9", {}},
+        {InputEncoding::Utf16, false, std::string("\xFE\xFF\0h\0i", 6), "hi", {}},
+        {InputEncoding::AsIs, true, "sep=;\r\na;b\n", "a;b\n", ";"},
+        {InputEncoding::AsIs, true, mark + "sep=||\na||b", "a||b", "||"},
+        {InputEncoding::AsIs, true, "sep=;\rx\n", "", ";\rx"},
+        {InputEncoding::AsIs, true, "sep=\t", "", "\t"},
+        {InputEncoding::AsIs, true, "sep=;\r", "", ";\r"},
+        {InputEncoding::AsIs, true, "se", "se", {}},
+        {InputEncoding::AsIs, true, "x\nsep=;\n", "x\nsep=;\n", {}},
+        {InputEncoding::AsIs, false, "sep=;\na\n", "sep=;\na\n", {}},
+        {InputEncoding::Utf16, true, std::string("\xFF\xFEs\0e\0p\0=\0|\0\n\0a\0", 16), "a", "|"},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t step : {1u, 3u, 4096u}) {
+            test::TrickleStream raw(c.input, step);
+            AssembledInput input(raw, {.quotedFields = c.quoted, .encoding = c.encoding}, c.quoted);
+            std::string text;
+            char buffer[5];
+            while (const auto n = input.text().read(buffer)) {
+                text.append(buffer, n);
+            }
+            EXPECT_EQ(text, c.text) << ::testing::PrintToString(c.input) << " step " << step;
+            EXPECT_EQ(input.namedSeparator(), c.separator) << ::testing::PrintToString(c.input);
+        }
+    }
+}
+
 TEST(InputEncodingTest, LinesAreFoundInTheDecodedTextAndTheCountReachesTheNotes) {
     const std::string utf16(
         std::string("\xFF\xFE"
@@ -191,7 +237,7 @@ TEST(InputEncodingTest, LinesAreFoundInTheDecodedTextAndTheCountReachesTheNotes)
                     18));
     const auto result = Convert(utf16, ",", {.encoding = InputEncoding::Utf16});
     EXPECT_EQ(result.html, Table({{"a", "b"}, {"\xC3\xA9"}, {"\xEF\xBF\xBD"}}));
-    EXPECT_EQ(result.notes.replacedCharacters, 1u);
+    EXPECT_EQ(result.report.replacedCharacters, 1u);
     EXPECT_TRUE(result.reports.empty());
 }
 

@@ -33,7 +33,8 @@ class WriterFailureTest : public ::testing::Test {
 
     bool convert(const std::string& input, const std::string& out, platform::FileSystem& files) {
         return ConvertFilesFSOHTM(input, out, RenderMode::Table, ",",
-                                  WriterServices{options, progress, reporter, files});
+                                  WriterServices{options, progress, reporter, files})
+            .written;
     }
     bool convert(const std::string& input) { return convert(input, output, fs); }
 

@@ -134,7 +134,8 @@ long PeakKibConvertingOneLine(const std::string& input, const std::string& outpu
         RecordingProgress progress;
         ConversionOptions options;
         const bool ok = ConvertFilesFSOHTM(input, output, RenderMode::Table, ",",
-                                           WriterServices{options, progress, reporter});
+                                           WriterServices{options, progress, reporter})
+                            .written;
         ::_exit(ok ? 0 : 1);
     }
     int status = 0;
