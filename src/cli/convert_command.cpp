@@ -52,7 +52,7 @@ void AddFolderFiles(const std::string& folder, const CommandLine& line, Diagnost
     GuardedRoutine routine(diagnostics, location::kFolderWalk);
     walk.walkFiles(
         folder, "*." + line.extension,
-        [&files](std::string row) { files.push_back(std::move(row)); }, routine, 118);
+        [&files](std::string row) { files.push_back(std::move(row)); }, routine, kWalkedFolderStep);
     if (files.size() == before) {
         diagnostics.note(folder, "no file named *." + line.extension + " in this folder tree");
     }

@@ -14,6 +14,14 @@ namespace tessaline {
 
 namespace {
 
+// The steps of a walk, by the labels its error reports show; the files of
+// each folder are walked under the caller's label.
+enum : int {
+    kLookAtFolder = 104,
+    kYieldBeforeListing = 108,
+    kKeepFolder = 144,
+};
+
 char Separator() {
     return PathSeparator(NativePathStyle());
 }
@@ -91,7 +99,7 @@ void FolderWalk::GetSubDirectories2016(std::vector<std::string>& folders, bool r
     }
     for (const auto& level : levels) {
         for (const auto& sub : level) {
-            routine.step(144, [&] {
+            routine.step(kKeepFolder, [&] {
                 const auto known = looks_.find(sub);
                 const auto look =
                     known != looks_.end() ? known->second : LookAtFolder(sub, services_.fs);
@@ -120,7 +128,7 @@ std::vector<std::string> FolderWalk::listLevel(std::vector<std::string>& level, 
     const auto given = level;
     for (const auto& folder : given) {
         FolderLook look;
-        routine.step(104, [&] {
+        routine.step(kLookAtFolder, [&] {
             look = listed ? lookAtListed(folder) : LookAtFolder(folder, services_.fs);
         });
         if (listed) {
@@ -133,7 +141,7 @@ std::vector<std::string> FolderWalk::listLevel(std::vector<std::string>& level, 
             leaveOut(folder, std::make_error_code(std::errc::filename_too_long).message());
             continue;
         }
-        routine.step(108, [&] { services_.yield(); });
+        routine.step(kYieldBeforeListing, [&] { services_.yield(); });
         if (look.passes) {
             listSubFolders(folder, found, level);
         }

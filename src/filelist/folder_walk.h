@@ -30,6 +30,10 @@ struct WalkServices {
     std::function<void(const std::string& link, const std::string& folder)> onLinkLeadsOutside = {};
 };
 
+// The label each folder's files are walked under, as "Add All File(s) In
+// Folder" numbers that step; the converter's walk reports under it too.
+inline constexpr int kWalkedFolderStep = 118;
+
 inline constexpr std::string_view kLinkLeadsBack =
     "links back to the chosen folder or above it, not entered";
 

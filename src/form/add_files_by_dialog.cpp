@@ -20,13 +20,22 @@ std::string TooManyFilesMessage() {
            "button.";
 }
 
+// The steps of "Add Text File(s)", by the labels its error reports show.
+enum AddFilesStep : int {
+    kChooseFiles = 100,
+    kTellTooMany = 102,
+    kOfferOne = 108,
+    kYield = 112,
+    kOfferEach = 114,
+};
+
 void AddFilesByDialog::run() {
     GuardedRoutine routine(form_.services.reporter, location::kAddTextFiles);
     const OpenFileRequest request{std::string(kOpenFilesTitle), std::string(kTextFilesFilter),
                                   "*.txt", true, kOpenFilesMaxResult};
     std::vector<std::string> chosen;
     bool tooMany = false;
-    routine.step(100, [&] {
+    routine.step(kChooseFiles, [&] {
         try {
             chosen = form_.services.ui.showOpenFiles(request);
         } catch (const SelectionTooLarge&) {
@@ -34,19 +43,19 @@ void AddFilesByDialog::run() {
         }
     });
     if (tooMany) {
-        routine.step(102, [&] { form_.tell(TooManyFilesMessage()); });
+        routine.step(kTellTooMany, [&] { form_.tell(TooManyFilesMessage()); });
         return;
     }
     if (chosen.empty()) {
         return;
     }
     if (chosen.size() == 1) {
-        routine.step(108, [&] { offer(chosen.front()); });
+        routine.step(kOfferOne, [&] { offer(chosen.front()); });
         return;
     }
     for (const auto& path : chosen) {
-        routine.step(112, [&] { form_.services.ui.yieldToEventLoop(); });
-        routine.step(114, [&] { offer(path); });
+        routine.step(kYield, [&] { form_.services.ui.yieldToEventLoop(); });
+        routine.step(kOfferEach, [&] { offer(path); });
     }
 }
 

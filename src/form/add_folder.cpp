@@ -10,6 +10,18 @@ namespace tessaline {
 
 namespace {
 
+// The steps of "Add All File(s) In Folder", by the labels its error reports show.
+enum : int {
+    kAskExtension = 100,
+    kStoreExtension = 102,
+    kBrowse = 104,
+    kStoreFolder = 108,
+    kHourglass = 110,
+    kWalk = 114,
+    kWalkedFolder = kWalkedFolderStep,
+    kPointerBack = 142,
+};
+
 // A walked file's row, and a yield when a slice of time has gone by.
 void AppendWalkedRow(FormContext& form, WalkSlicing& slicing, std::string row) {
     form.rows.append(std::move(row));
@@ -49,7 +61,7 @@ void AddFolder::run() {
     GuardedRoutine routine(form_.services.reporter, location::kAddAllFilesInFolder);
     auto& settings = form_.services.settings;
     std::string extension;
-    routine.step(100, [&] {
+    routine.step(kAskExtension, [&] {
         extension = form_.services.ui
                         .askText(std::string(kExtensionPrompt), form_.state.applicationTitle,
                                  ReadSetting(settings, setting::kWalkExtension))
@@ -58,33 +70,34 @@ void AddFolder::run() {
     if (extension.empty()) {
         return;
     }
-    routine.step(102, [&] { WriteSetting(settings, setting::kWalkExtension, extension); });
+    routine.step(kStoreExtension,
+                 [&] { WriteSetting(settings, setting::kWalkExtension, extension); });
     std::string folder;
-    routine.step(104, [&] {
+    routine.step(kBrowse, [&] {
         folder = form_.services.ui.browseForFolder(
             std::string(kFolderPrompt), ReadSetting(settings, setting::kLastWalkedFolder));
     });
     if (folder.empty()) {
         return;
     }
-    routine.step(108, [&] { WriteSetting(settings, setting::kLastWalkedFolder, folder); });
+    routine.step(kStoreFolder, [&] { WriteSetting(settings, setting::kLastWalkedFolder, folder); });
     ++walks_;
     const BusyWork busy(form_);
-    routine.step(110, [&] { form_.setPointer(PointerShape::Hourglass); });
+    routine.step(kHourglass, [&] { form_.setPointer(PointerShape::Hourglass); });
     std::size_t linksSkipped = 0;
     FolderWalk walk(WindowWalk(form_, form_.services.reporter, linksSkipped));
     WalkSlicing slicing;
-    routine.step(114, [&] {
+    routine.step(kWalk, [&] {
         walk.walkFiles(
             folder, "*." + extension,
             [this, &slicing](std::string row) { AppendWalkedRow(form_, slicing, std::move(row)); },
-            routine, 118);
+            routine, kWalkedFolder);
     });
     --walks_;
     TellLinksSkipped(form_, linksSkipped);
     // A walk that ends inside a run or another walk leaves the hourglass to it.
     if (form_.lastBusyWork()) {
-        routine.step(142, [&] { form_.setPointer(PointerShape::Default); });
+        routine.step(kPointerBack, [&] { form_.setPointer(PointerShape::Default); });
     }
 }
 

@@ -15,6 +15,25 @@ namespace tessaline {
 
 namespace {
 
+// The steps of "Start Converting To HTML", by the labels its error reports show.
+enum : int {
+    kReadSeparator = 104,
+    kCheckOutputFolder = 108,
+    kTakeRows = 112,
+    kHourglass = 114,
+    kShowShare = 116,
+    kShowCaption = 120,
+    kYield = 122,
+    kConvertTable = 134,
+    kConvertText = 138,
+    kPointerBack = 142,
+    kProgressBack = 144,
+    kCaptionBack = 146,
+    kTellDone = 148,
+    kTellMissingFolder = 150,
+    kTellNoFiles = 152,
+};
+
 // The writer's caption and yield go to the progress bar and the event loop.
 class FormProgress final : public ProgressFeedback {
   public:
@@ -64,20 +83,20 @@ void BatchRun::convertRows() {
     const BusyWork busy(form_);
     GuardedRoutine routine(form_.services.reporter, location::kStartConverting);
     std::string separator;
-    routine.step(104, [&] { separator = form_.options.separator; });
+    routine.step(kReadSeparator, [&] { separator = form_.options.separator; });
     if (form_.rows.count() == 0) {
-        routine.step(152, [&] { form_.tell(std::string(kNoFilesMessage)); });
+        routine.step(kTellNoFiles, [&] { form_.tell(std::string(kNoFilesMessage)); });
         return;
     }
-    routine.mark(108);
+    routine.mark(kCheckOutputFolder);
     if (!form_.options.saveBesideInput &&
         !IsFolder(form_.options.outputFolder, form_.services.fs)) {
-        routine.step(150, [&] { form_.tell(std::string(kMissingFolderMessage)); });
+        routine.step(kTellMissingFolder, [&] { form_.tell(std::string(kMissingFolderMessage)); });
         return;
     }
     // Rows appended from here on wait for the next run.
     std::vector<FileList::RowId> rows;
-    routine.step(112, [&] {
+    routine.step(kTakeRows, [&] {
         rows.reserve(form_.rows.count());
         for (std::size_t i = 0; i < form_.rows.count(); ++i) {
             rows.push_back(form_.rows.rowId(i));
@@ -97,28 +116,30 @@ void BatchRun::convertRows() {
     run.finish();
     // A walk still going on around the run keeps the hourglass.
     if (form_.lastBusyWork()) {
-        routine.step(142, [&] { form_.setPointer(PointerShape::Default); });
+        routine.step(kPointerBack, [&] { form_.setPointer(PointerShape::Default); });
     }
-    routine.step(144, [&] { form_.setProgressValue(0); });
-    routine.step(146, [&] { form_.setProgressCaption(std::string(kIdleProgressCaption)); });
-    routine.step(148, [&] { form_.tell(std::string(kDoneMessage)); });
+    routine.step(kProgressBack, [&] { form_.setProgressValue(0); });
+    routine.step(kCaptionBack,
+                 [&] { form_.setProgressCaption(std::string(kIdleProgressCaption)); });
+    routine.step(kTellDone, [&] { form_.tell(std::string(kDoneMessage)); });
 }
 
 void BatchRun::convertRow(GuardedRoutine& routine, ConversionRun& run, std::size_t position,
                           FileList::RowId row, const std::string& separator) {
-    routine.step(114, [&] { form_.setPointer(PointerShape::Hourglass); });
+    routine.step(kHourglass, [&] { form_.setPointer(PointerShape::Hourglass); });
     // A row removed while an earlier row was converted is not converted.
     if (!form_.rows.indexOf(row)) {
         return;
     }
-    routine.step(116, [&] {
+    routine.step(kShowShare, [&] {
         const double share =
             static_cast<double>(position) / static_cast<double>(form_.rows.count());
         form_.setProgressValue(static_cast<int>(std::lround(std::min(share, 1.0) * 100.0)));
     });
     std::string input = form_.rows.text(*form_.rows.indexOf(row));
-    routine.step(120, [&] { form_.setProgressCaption("Processing: " + FileNameOfPath(input)); });
-    routine.step(122, [&] { form_.services.ui.yieldToEventLoop(); });
+    routine.step(kShowCaption,
+                 [&] { form_.setProgressCaption("Processing: " + FileNameOfPath(input)); });
+    routine.step(kYield, [&] { form_.services.ui.yieldToEventLoop(); });
     // Whatever ran inside the yield may have removed the row or moved texts.
     const auto index = form_.rows.indexOf(row);
     if (!index) {
@@ -133,7 +154,7 @@ void BatchRun::convertRow(GuardedRoutine& routine, ConversionRun& run, std::size
     if (!table && !form_.options.textMode) {
         return;
     }
-    routine.mark(table ? 134 : 138);
+    routine.mark(table ? kConvertTable : kConvertText);
     FormProgress progress(form_);
     const WriterServices writer{form_.options, progress, form_.services.reporter,
                                 form_.services.fs};

@@ -29,9 +29,12 @@ void ListEditing::removeSelected() {
     }
 }
 
+// The one step of "Clear List", by the label its error reports show.
+enum ClearListStep : int { kClear = 100 };
+
 void ListEditing::clearList() {
     GuardedRoutine routine(form_.services.reporter, location::kClearList);
-    routine.step(100, [&] {
+    routine.step(kClear, [&] {
         if (!form_.state.busy()) {
             form_.rows.clear();
         }

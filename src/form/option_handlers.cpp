@@ -86,30 +86,46 @@ void OptionHandlers::setSwatch(std::int32_t color) {
     form_.services.observer.optionsChanged();
 }
 
+// The steps of choosing a colour, and of browsing for the output folder, by
+// the labels their error reports show.
+enum ChangeColorStep : int {
+    kReadColor = 100,
+    kChooseColor = 102,
+    kStoreColor = 104,
+    kShowSwatch = 106,
+};
+enum BrowseOutputFolderStep : int {
+    kBrowse = 100,
+    kStoreFolder = 104,
+    kShowFolder = 106,
+};
+
 void OptionHandlers::changeColor() {
     GuardedRoutine routine(form_.services.reporter, location::kChangeColor);
     std::int32_t color = 0;
-    routine.step(100, [&] { color = form_.options.font().color; });
+    routine.step(kReadColor, [&] { color = form_.options.font().color; });
     // A cancelled dialog keeps its colour, which is then stored again.
-    routine.step(102, [&] { color = form_.services.ui.chooseColor(color).value_or(color); });
-    routine.step(104,
+    routine.step(kChooseColor,
+                 [&] { color = form_.services.ui.chooseColor(color).value_or(color); });
+    routine.step(kStoreColor,
                  [&] { WriteIntegerSetting(form_.services.settings, setting::kFontColor, color); });
-    routine.step(106, [&] { setSwatch(color); });
+    routine.step(kShowSwatch, [&] { setSwatch(color); });
 }
 
 void OptionHandlers::browseOutputFolder() {
     GuardedRoutine routine(form_.services.reporter, location::kBrowseOutputFolder);
     std::string chosen;
-    routine.step(100, [&] {
+    routine.step(kBrowse, [&] {
         const auto start = ReadSetting(form_.services.settings, setting::kLastOutputFolder);
         chosen = form_.services.ui.browseForFolder(std::string(kFolderPrompt), start);
     });
     if (chosen.empty()) {
         return;
     }
-    routine.step(
-        104, [&] { WriteSetting(form_.services.settings, setting::kLastOutputFolder, chosen); });
-    routine.step(106, [&] {
+    routine.step(kStoreFolder, [&] {
+        WriteSetting(form_.services.settings, setting::kLastOutputFolder, chosen);
+    });
+    routine.step(kShowFolder, [&] {
         const char separator = PathSeparator(NativePathStyle());
         changeOutputFolder(chosen.back() == separator ? chosen : chosen + separator);
     });

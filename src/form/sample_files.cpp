@@ -102,9 +102,13 @@ std::vector<std::string> SampleFiles::storedList() const {
     return list;
 }
 
+// The steps of "Load Sample/Example Files": both bear the one label its
+// error reports show.
+enum LoadSamplesStep : int { kAddSamples = 100, kOfferFolder = 100 };
+
 void SampleFiles::load() {
     GuardedRoutine routine(form_.services.reporter, location::kLoadSamples);
-    const bool loaded = routine.step(100, [&] {
+    const bool loaded = routine.step(kAddSamples, [&] {
         for (const auto& path : storedList()) {
             if (PathExists(path, form_.services.fs) &&
                 !ListContainsText(form_.rows.texts(), path)) {
@@ -115,7 +119,7 @@ void SampleFiles::load() {
     if (!loaded) {
         return;
     }
-    routine.step(100, [&] {
+    routine.step(kOfferFolder, [&] {
         if (form_.services.ui.askYesNo(std::string(kOpenSamplesQuestion),
                                        form_.state.applicationTitle)) {
             form_.services.ui.openFolder(samplesFolder() + PathSeparator(NativePathStyle()));

@@ -23,83 +23,111 @@ std::string StartUp::programFile(std::string_view relative) const {
     return path;
 }
 
+// The steps of the window's loading, by the labels its error reports show.
+enum StartUpStep : int {
+    kApplySkin = 100,
+    kSetCaption = 102,
+    kLookForHand = 104,
+    kLoadHand = 106,
+    kHomePage = 108,
+    kRecordSamples = 110,
+    kColumnCaption = 132,
+    kColumnWidth = 134,
+    kRestoreTextMode = 136,
+    kRestoreTableMode = 138,
+    kListFonts = 140,
+    kFirstFontSize = 142,  // one step a size, two apart
+    kRestoreFontFace = 180,
+    kRestoreFontSize = 182,
+    kRestoreColor = 184,
+    kRestoreSeparator = 186,
+    kRestoreOutputFolder = 188,
+    kRestoreSaveToFolder = 190,
+    kRestoreSaveBesideInput = 192,
+    kEnableOutputFolder = 194,
+    kOutputFolderOn = 196,
+    kOutputFolderOff = 198,
+};
+
 void StartUp::run() {
     GuardedRoutine routine(form_.services.reporter, location::kFormLoad);
     auto& fs = form_.services.fs;
-    routine.step(100, [&] {
+    routine.step(kApplySkin, [&] {
         // Only a regular file is opened: a pipe or device there must not block
         // the start, and a folder counts as no skin.
         if (const auto skin = programFile("x/o.cjs"); FileExistsStrict(skin, fs)) {
             form_.services.ui.applySkin(skin);
         }
     });
-    routine.step(102, [&] {
+    routine.step(kSetCaption, [&] {
         form_.state.caption = std::string(kProductName);
         form_.state.applicationTitle = ApplicationTitleFor(kProductName);
     });
     const auto hand = programFile("HAND-M.CUR");
     bool hasHand = false;
-    routine.step(104, [&] { hasHand = FileExistsStrict(hand, fs); });
+    routine.step(kLookForHand, [&] { hasHand = FileExistsStrict(hand, fs); });
     if (hasHand) {
-        routine.step(106, [&] {
+        routine.step(kLoadHand, [&] {
             form_.services.ui.loadPointerPicture(hand);
             form_.state.handCursorFile = hand;
         });
     }
     form_.state.dragCursorFile = programFile("drag.ico");
-    routine.step(108, [&] { OpenHomePageAtRandom(form_.services.ui); });
-    routine.step(110, [&] {
+    routine.step(kHomePage, [&] { OpenHomePageAtRandom(form_.services.ui); });
+    routine.step(kRecordSamples, [&] {
         if (stored(setting::kSampleSnapshot).empty()) {
             samples_.record();
         }
     });
-    routine.step(132, [&] { form_.state.listColumnCaption = std::string(kListColumnCaption); });
-    routine.step(134, [&] { form_.state.listColumnWidthTwips = kListColumnWidthTwips; });
+    routine.step(kColumnCaption,
+                 [&] { form_.state.listColumnCaption = std::string(kListColumnCaption); });
+    routine.step(kColumnWidth, [&] { form_.state.listColumnWidthTwips = kListColumnWidthTwips; });
     restoreOptions(routine);
     extras_.restore(routine);
     form_.services.observer.optionsChanged();
 }
 
 void StartUp::restoreOptions(GuardedRoutine& routine) {
-    routine.step(136, [&] {
+    routine.step(kRestoreTextMode, [&] {
         options_.assignTextMode(ReadBooleanSetting(form_.services.settings, setting::kTextMode));
     });
-    routine.step(138, [&] {
+    routine.step(kRestoreTableMode, [&] {
         options_.assignTableMode(ReadBooleanSetting(form_.services.settings, setting::kTableMode));
     });
-    routine.step(140, [&] {
+    routine.step(kListFonts, [&] {
         auto fonts = form_.services.ui.screenFonts();
         auto& faces = form_.state.fontFaces;
         faces.insert(faces.end(), fonts.begin(), fonts.end());
     });
-    int label = 142;
+    int label = kFirstFontSize;
     for (const auto size : kFontSizes) {
         routine.step(label, [&] { form_.state.fontSizes.emplace_back(size); });
         label += 2;
     }
-    routine.step(180, [&] { options_.changeFontFace(stored(setting::kFontFace)); });
-    routine.step(182, [&] { options_.changeFontSize(stored(setting::kFontSize)); });
-    routine.step(184, [&] {
+    routine.step(kRestoreFontFace, [&] { options_.changeFontFace(stored(setting::kFontFace)); });
+    routine.step(kRestoreFontSize, [&] { options_.changeFontSize(stored(setting::kFontSize)); });
+    routine.step(kRestoreColor, [&] {
         options_.setSwatch(ReadIntegerSetting(form_.services.settings, setting::kFontColor));
     });
-    routine.step(186, [&] { options_.changeSeparator(stored(setting::kSeparator)); });
-    routine.step(188, [&] {
+    routine.step(kRestoreSeparator, [&] { options_.changeSeparator(stored(setting::kSeparator)); });
+    routine.step(kRestoreOutputFolder, [&] {
         // The default comes first: without a Desktop the box stays empty.
         const auto desktop = GetDesktopFolder(form_.services.fs);
         options_.changeOutputFolder(
             ReadSetting(form_.services.settings, setting::kOutputFolder, desktop));
     });
-    routine.step(190, [&] {
+    routine.step(kRestoreSaveToFolder, [&] {
         options_.assignSaveToFolder(
             ReadBooleanSetting(form_.services.settings, setting::kSaveToFolder));
     });
-    routine.step(192, [&] {
+    routine.step(kRestoreSaveBesideInput, [&] {
         options_.assignSaveBesideInput(
             ReadBooleanSetting(form_.services.settings, setting::kSaveBesideInput));
     });
-    routine.mark(194);
+    routine.mark(kEnableOutputFolder);
     const bool enabled = form_.options.saveToFolder;
-    routine.step(enabled ? 196 : 198, [&] { form_.state.outputFolderEnabled = enabled; });
+    routine.step(enabled ? kOutputFolderOn : kOutputFolderOff,
+                 [&] { form_.state.outputFolderEnabled = enabled; });
 }
 
 }  // namespace tessaline
