@@ -39,8 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::NoReports reporter;
     WriterServices services{options, progress, reporter, fs};
     services.sizes = sizes;
-    const bool written = ConvertFilesFSOHTM(
-        "in.txt", "out.htm", table ? RenderMode::Table : RenderMode::Text, separator, services);
+    const bool written =
+        ConvertFilesFSOHTM("in.txt", "out.htm", table ? RenderMode::Table : RenderMode::Text,
+                           separator, services)
+            .written;
     if (!written || fs.files["out.htm"] != fuzz::ModelHtml(bytes, table, separator)) {
         std::abort();
     }

@@ -48,9 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tessaline::ConversionOptions options;
     NoProgress progress;
     NoReports reporter;
-    const bool written = tessaline::ConvertFilesFSOHTM(
-        input, output, table ? tessaline::RenderMode::Table : tessaline::RenderMode::Text,
-        table ? separator : std::string(), tessaline::WriterServices{options, progress, reporter});
+    const bool written =
+        tessaline::ConvertFilesFSOHTM(
+            input, output, table ? tessaline::RenderMode::Table : tessaline::RenderMode::Text,
+            table ? separator : std::string(),
+            tessaline::WriterServices{options, progress, reporter})
+            .written;
     std::ifstream in(output, std::ios::binary);
     const std::string html{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (!written || html != ModelHtml(bytes, table, table ? separator : std::string())) {
