@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     test::TrickleStream input(std::string(reinterpret_cast<const char*>(data) + 3, size - 3), step);
     Output output;
-    const ConversionOptions font;
+    const LiveFont font;
     NoProgress progress;
     Reports reports;
     const auto report = ConvertStream(input, output, "fuzz.csv", Rendering{mode, separator, extras},

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     test::MemoryFileSystem fs;
     fs.files["in.txt"] = bytes;
-    const ConversionOptions options;
+    const LiveFont options;
     fuzz::NoProgress progress;
     fuzz::NoReports reporter;
     WriterServices services{options, progress, reporter, fs};

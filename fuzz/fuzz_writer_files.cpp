@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto output = WorkFolder() + "/out.htm";
     std::ofstream(input, std::ios::binary | std::ios::trunc) << bytes;
 
-    tessaline::ConversionOptions options;
+    tessaline::LiveFont options;
     NoProgress progress;
     NoReports reporter;
     const bool written =

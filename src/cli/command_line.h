@@ -59,8 +59,8 @@ class UsageError : public std::runtime_error {
 struct CommandLine {
     bool help = false;
     bool version = false;
-    RenderMode mode = DefaultRenderMode();
-    std::string separator{setting::kSeparator.fallback};
+    RenderMode mode = kDefaultRenderMode;
+    std::string separator{kDefaultSeparator};
     FontStyle font;
     SaveLocation saveLocation = SaveLocation::OutputFolder;
     std::string outputFolder;

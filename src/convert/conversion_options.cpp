@@ -4,17 +4,17 @@
 
 namespace tessaline {
 
-void ConversionOptions::setFontFace(std::string face) {
+void LiveFont::setFontFace(std::string face) {
     font_.face = std::move(face);
     ++revision_;
 }
 
-void ConversionOptions::setFontSize(std::string size) {
+void LiveFont::setFontSize(std::string size) {
     font_.size = std::move(size);
     ++revision_;
 }
 
-void ConversionOptions::setFontColor(std::int32_t color) {
+void LiveFont::setFontColor(std::int32_t color) {
     font_.color = color;
     ++revision_;
 }

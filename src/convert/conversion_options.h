@@ -2,26 +2,28 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "base/settings_catalogue.h"
-#include "base/value_readers.h"
 #include "convert/conversion_extras.h"
 
 namespace tessaline {
 
 enum class RenderMode { Text, Table };
-// The rendering a first start selects.
-inline RenderMode DefaultRenderMode() {
-    return ReadBoolean(setting::kTableMode.fallback) ? RenderMode::Table : RenderMode::Text;
-}
 enum class SaveLocation { OutputFolder, BesideInput };
 
-// The font every cell and paragraph carries; by default the one a first
-// start shows.
+// What a conversion uses when nothing else is chosen; the window's first
+// start and the converter both take them from here.
+inline constexpr RenderMode kDefaultRenderMode = RenderMode::Table;
+inline constexpr std::string_view kDefaultSeparator = ",";
+inline constexpr std::string_view kDefaultFontFace = "Arial";
+inline constexpr std::string_view kDefaultFontSize = "3";
+inline constexpr std::int32_t kDefaultFontColor = 0;
+
+// The font every cell and paragraph carries.
 struct FontStyle {
-    std::string face{setting::kFontFace.fallback};
-    std::string size{setting::kFontSize.fallback};
-    std::int32_t color = ReadInteger(setting::kFontColor.fallback);
+    std::string face{kDefaultFontFace};
+    std::string size{kDefaultFontSize};
+    std::int32_t color = kDefaultFontColor;
 
     bool operator==(const FontStyle&) const = default;
 };
@@ -36,10 +38,8 @@ class FontSource {
     virtual FontStyle font() const = 0;
 };
 
-// The live state of the main window's option controls. Each pair of option
-// buttons may also have neither button selected, as a stored pair of false
-// values leaves it.
-class ConversionOptions final : public FontSource {
+// A font that may change while a conversion runs (a window's choice).
+class LiveFont : public FontSource {
   public:
     std::uint64_t fontRevision() const override { return revision_; }
     FontStyle font() const override { return font_; }
@@ -47,15 +47,6 @@ class ConversionOptions final : public FontSource {
     void setFontFace(std::string face);
     void setFontSize(std::string size);
     void setFontColor(std::int32_t color);
-
-    bool textMode = ReadBoolean(setting::kTextMode.fallback);  // "Convert text to HTML text"
-    bool tableMode = ReadBoolean(setting::kTableMode.fallback);
-    bool saveToFolder = ReadBoolean(setting::kSaveToFolder.fallback);
-    bool saveBesideInput = ReadBoolean(setting::kSaveBesideInput.fallback);
-    std::string separator{setting::kSeparator.fallback};
-    std::string outputFolder;
-    // The "Options" menu's choices beyond the described ones.
-    ConversionExtras extras;
 
   private:
     FontStyle font_;

@@ -1,10 +1,10 @@
 #include "form/add_folder.h"
 
 #include "base/guarded_routine.h"
-#include "base/settings_catalogue.h"
 #include "filelist/folder_walk.h"
 #include "form/progress_pacing.h"
 #include "form/prompts.h"
+#include "form/settings_catalogue.h"
 
 namespace tessaline {
 

@@ -1,13 +1,14 @@
 #include "form/extra_options.h"
 
 #include "base/failure.h"
-#include "base/settings_catalogue.h"
+#include "form/settings_catalogue.h"
 
 namespace tessaline {
 
 namespace {
 
-const Setting& SettingOf(MenuAction action) {
+// The remembered switch of a menu item that turns one.
+const Setting<bool>& SettingOf(MenuAction action) {
     switch (action) {
         case MenuAction::QuotedFields:
             return setting::kQuotedFields;
@@ -15,10 +16,8 @@ const Setting& SettingOf(MenuAction action) {
             return setting::kHeaderRow;
         case MenuAction::EscapeHtml:
             return setting::kEscapeHtml;
-        case MenuAction::WholeDocument:
-            return setting::kWholeDocument;
         default:
-            return setting::kInputEncoding;
+            return setting::kWholeDocument;
     }
 }
 
@@ -47,7 +46,7 @@ void ExtraOptions::perform(MenuAction action) {
     } else {
         bool& on = FlagOf(form_.options.extras, action);
         on = !on;
-        WriteBooleanSetting(settings, SettingOf(action), on);
+        WriteSetting(settings, SettingOf(action), on);
     }
     form_.services.observer.optionsChanged();
 }
@@ -66,7 +65,7 @@ void ExtraOptions::restore(GuardedRoutine& routine) {
     for (const auto action : {MenuAction::QuotedFields, MenuAction::HeaderRow,
                               MenuAction::EscapeHtml, MenuAction::WholeDocument}) {
         routine.step(label, [&] {
-            FlagOf(form_.options.extras, action) = ReadBooleanSetting(settings, SettingOf(action));
+            FlagOf(form_.options.extras, action) = ReadSetting(settings, SettingOf(action));
         });
         label += 2;
     }

@@ -5,11 +5,11 @@
 
 #include "base/error_report.h"
 #include "base/settings_store.h"
-#include "convert/conversion_options.h"
 #include "filelist/file_list.h"
 #include "form/form_observer.h"
 #include "form/form_state.h"
 #include "form/user_interaction.h"
+#include "form/window_options.h"
 #include "platform/file_system.h"
 
 namespace tessaline {
@@ -30,7 +30,7 @@ struct FormContext {
     FormServices services;
     FormState state;
     FileList rows;
-    ConversionOptions options;
+    WindowOptions options;
 
     // Runs and "Add All File(s) In Folder" walks under way, one possibly
     // inside another's yield: the hourglass stands for all of them and goes

@@ -35,7 +35,7 @@ class MainForm {
     const FormState& state() const { return context_.state; }
     const FileList& rows() const { return context_.rows; }
     FileList& rows() { return context_.rows; }
-    const ConversionOptions& options() const { return context_.options; }
+    const WindowOptions& options() const { return context_.options; }
 
     OptionHandlers& optionHandlers() { return options_; }
     ListEditing& list() { return list_; }

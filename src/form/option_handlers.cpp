@@ -2,8 +2,8 @@
 
 #include "base/guarded_routine.h"
 #include "base/path_helpers.h"
-#include "base/settings_catalogue.h"
 #include "base/value_readers.h"
+#include "form/settings_catalogue.h"
 
 namespace tessaline {
 
@@ -21,15 +21,15 @@ void OptionHandlers::clickSaveLocation(bool toFolder) {
 
 void OptionHandlers::storeModes() {
     auto& settings = form_.services.settings;
-    WriteBooleanSetting(settings, setting::kTextMode, form_.options.textMode);
-    WriteBooleanSetting(settings, setting::kTableMode, form_.options.tableMode);
+    WriteSetting(settings, setting::kTextMode, form_.options.textMode);
+    WriteSetting(settings, setting::kTableMode, form_.options.tableMode);
     form_.services.observer.optionsChanged();
 }
 
 void OptionHandlers::storeSaveLocations() {
     auto& settings = form_.services.settings;
-    WriteBooleanSetting(settings, setting::kSaveToFolder, form_.options.saveToFolder);
-    WriteBooleanSetting(settings, setting::kSaveBesideInput, form_.options.saveBesideInput);
+    WriteSetting(settings, setting::kSaveToFolder, form_.options.saveToFolder);
+    WriteSetting(settings, setting::kSaveBesideInput, form_.options.saveBesideInput);
     form_.state.outputFolderEnabled = form_.options.saveToFolder;
     form_.services.observer.optionsChanged();
 }
@@ -108,7 +108,7 @@ void OptionHandlers::changeColor() {
     routine.step(kChooseColor,
                  [&] { color = form_.services.ui.chooseColor(color).value_or(color); });
     routine.step(kStoreColor,
-                 [&] { WriteIntegerSetting(form_.services.settings, setting::kFontColor, color); });
+                 [&] { WriteSetting(form_.services.settings, setting::kFontColor, color); });
     routine.step(kShowSwatch, [&] { setSwatch(color); });
 }
 

@@ -6,11 +6,11 @@
 #include "base/failure.h"
 #include "base/guarded_routine.h"
 #include "base/path_helpers.h"
-#include "base/settings_catalogue.h"
 #include "base/text_split.h"
 #include "base/utf8.h"
 #include "base/value_readers.h"
 #include "filelist/folder_walk.h"
+#include "form/settings_catalogue.h"
 #include "platform/file_queries.h"
 
 namespace tessaline {

@@ -1,16 +1,16 @@
 #include "form/start_up.h"
 
 #include "base/path_helpers.h"
-#include "base/settings_catalogue.h"
 #include "base/value_readers.h"
 #include "filelist/walk_rules.h"
 #include "form/application_title.h"
 #include "form/home_page.h"
+#include "form/settings_catalogue.h"
 #include "platform/file_queries.h"
 
 namespace tessaline {
 
-std::string StartUp::stored(const Setting& which) const {
+std::string StartUp::stored(const Setting<std::string_view>& which) const {
     return ReadSetting(form_.services.settings, which);
 }
 
@@ -75,7 +75,7 @@ void StartUp::run() {
     form_.state.dragCursorFile = programFile("drag.ico");
     routine.step(kHomePage, [&] { OpenHomePageAtRandom(form_.services.ui); });
     routine.step(kRecordSamples, [&] {
-        if (stored(setting::kSampleSnapshot).empty()) {
+        if (ReadSettingAtStartUp(form_.services.settings, setting::kSampleSnapshot).empty()) {
             samples_.record();
         }
     });
@@ -89,10 +89,10 @@ void StartUp::run() {
 
 void StartUp::restoreOptions(GuardedRoutine& routine) {
     routine.step(kRestoreTextMode, [&] {
-        options_.assignTextMode(ReadBooleanSetting(form_.services.settings, setting::kTextMode));
+        options_.assignTextMode(ReadSetting(form_.services.settings, setting::kTextMode));
     });
     routine.step(kRestoreTableMode, [&] {
-        options_.assignTableMode(ReadBooleanSetting(form_.services.settings, setting::kTableMode));
+        options_.assignTableMode(ReadSetting(form_.services.settings, setting::kTableMode));
     });
     routine.step(kListFonts, [&] {
         auto fonts = form_.services.ui.screenFonts();
@@ -107,7 +107,7 @@ void StartUp::restoreOptions(GuardedRoutine& routine) {
     routine.step(kRestoreFontFace, [&] { options_.changeFontFace(stored(setting::kFontFace)); });
     routine.step(kRestoreFontSize, [&] { options_.changeFontSize(stored(setting::kFontSize)); });
     routine.step(kRestoreColor, [&] {
-        options_.setSwatch(ReadIntegerSetting(form_.services.settings, setting::kFontColor));
+        options_.setSwatch(ReadSetting(form_.services.settings, setting::kFontColor));
     });
     routine.step(kRestoreSeparator, [&] { options_.changeSeparator(stored(setting::kSeparator)); });
     routine.step(kRestoreOutputFolder, [&] {
@@ -117,12 +117,11 @@ void StartUp::restoreOptions(GuardedRoutine& routine) {
             ReadSetting(form_.services.settings, setting::kOutputFolder, desktop));
     });
     routine.step(kRestoreSaveToFolder, [&] {
-        options_.assignSaveToFolder(
-            ReadBooleanSetting(form_.services.settings, setting::kSaveToFolder));
+        options_.assignSaveToFolder(ReadSetting(form_.services.settings, setting::kSaveToFolder));
     });
     routine.step(kRestoreSaveBesideInput, [&] {
         options_.assignSaveBesideInput(
-            ReadBooleanSetting(form_.services.settings, setting::kSaveBesideInput));
+            ReadSetting(form_.services.settings, setting::kSaveBesideInput));
     });
     routine.mark(kEnableOutputFolder);
     const bool enabled = form_.options.saveToFolder;

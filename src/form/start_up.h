@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "base/guarded_routine.h"
-#include "base/settings_catalogue.h"
 #include "form/extra_options.h"
 #include "form/form_context.h"
 #include "form/option_handlers.h"
 #include "form/sample_files.h"
+#include "form/settings_catalogue.h"
 
 namespace tessaline {
 
@@ -32,7 +32,7 @@ class StartUp {
     void run();
 
   private:
-    std::string stored(const Setting& which) const;
+    std::string stored(const Setting<std::string_view>& which) const;
     void restoreOptions(GuardedRoutine& routine);
 
     // A file of the program's folder, given with a "/"-separated relative path.

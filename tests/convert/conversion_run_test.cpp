@@ -57,7 +57,7 @@ TEST(ConversionRunTest, AnInputMovedUnderTheResultsNameJustBeforeItsCommitIsKept
     fs.swapFrom = other;
     test::RecordingProgress progress;
     test::RecordingReporter reporter;
-    const ConversionOptions font;
+    const LiveFont font;
     const std::string separator = ",";
     const std::string outputFolder = folder.path().string();
     {
@@ -96,7 +96,7 @@ TEST(ConversionRunTest, AnEarlierResultIsNamedOnlyWhileItIsStillThisRunsFile) {
                                              : static_cast<platform::FileSystem&>(plain);
         test::RecordingProgress progress;
         test::RecordingReporter reporter;
-        const ConversionOptions font;
+        const LiveFont font;
         const std::string separator = ",";
         const std::string out = folder.file("out") + test::Native("/");
         const ConversionTarget target{SaveLocation::OutputFolder, out, RenderMode::Table,

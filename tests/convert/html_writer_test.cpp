@@ -60,7 +60,7 @@ class WriterTest : public ::testing::Test {
 
     TempFolder folder;
     std::string output = folder.file("out.htm");
-    ConversionOptions options;
+    LiveFont options;
     RecordingProgress progress;
     RecordingReporter reporter;
 };

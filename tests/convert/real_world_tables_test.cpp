@@ -50,7 +50,7 @@ struct Converted {
 Converted Convert(const std::string& bytes, const std::string& separator, ConversionExtras extras,
                   RenderMode mode = RenderMode::Table, std::size_t step = 7,
                   const FontSource* font = nullptr) {
-    static const ConversionOptions kDefaults;
+    static const LiveFont kDefaults;
     test::RecordingProgress progress;
     test::RecordingReporter reporter;
     test::TrickleStream input(bytes, step);
@@ -131,7 +131,7 @@ TEST(HeaderRowTest, TheFirstRecordIsHeadingsEmptyCellsIncluded) {
 }
 
 TEST(EscapeTest, AllFiveInCellsParagraphsAndTheFontsAttributes) {
-    ConversionOptions font;
+    LiveFont font;
     font.setFontFace("A&B \"x\" 'y'");
     font.setFontSize("<3>");
     const std::string escapedFont =
@@ -263,7 +263,7 @@ TEST(WholeDocumentTest, TheFragmentInADocumentThatDeclaresItsCharset) {
 }
 
 TEST(WholeDocumentTest, TheFontFaceIsWrittenInTheDeclaredCharset) {
-    ConversionOptions font;
+    LiveFont font;
 #ifdef _WIN32
     // Windows names are in its code page, which the document declares.
     font.setFontFace("Caf\xE9 \x80");

@@ -79,7 +79,7 @@ std::vector<std::string> Inputs() {
 }
 
 TEST(TextFilterTest, EveryBlockSizeGivesTheLinesRunTogetherAndTheSameProgress) {
-    const ConversionOptions font;
+    const LiveFont font;
     const std::string head = "<p><font size='3' face='Arial' color='000000'>\r\n";
     const std::string tail = "</font></p>\r\n";
     const std::string separator;

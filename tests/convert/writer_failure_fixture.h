@@ -56,7 +56,7 @@ class WriterFailureTest : public ::testing::Test {
 
     TempFolder folder;
     std::string output = folder.file("out.htm");
-    ConversionOptions options;
+    LiveFont options;
     RecordingProgress progress;
     RecordingReporter reporter;
     FaultyFileSystem fs;

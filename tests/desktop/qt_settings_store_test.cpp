@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/settings_catalogue.h"
+#include "form/settings_catalogue.h"
 #include "support/temp_folder.h"
 
 namespace tessaline::desktop {

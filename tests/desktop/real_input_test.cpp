@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "base/settings_catalogue.h"
 #include "desktop/qt_text.h"
 #include "desktop/window_fixture.h"
 #include "form/menu_layout.h"
+#include "form/settings_catalogue.h"
 #include "form/window_layout.h"
 
 namespace tessaline::desktop {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "base/settings_catalogue.h"
 #include "faults/fault_fixture.h"
+#include "form/settings_catalogue.h"
 
 namespace tessaline {
 namespace {
@@ -62,8 +62,8 @@ TEST_F(FaultTableTest, InputGoneAfterListingIsReportedAndSkipped) {
 
 TEST_F(FaultTableTest, GarbageInEveryStoredKeyIsReportedOrTakenAsText) {
     const std::string garbage = std::string("\xff\x01junk\0", 7) + std::string(5000, '#');
-    for (const auto& definition : kSettingsCatalogue) {
-        settings.write(definition.key, garbage);
+    for (const auto key : kSettingKeys) {
+        settings.write(key, garbage);
     }
     test::ScriptedUi startUi;
     MainForm started(settings, startUi, observer);

@@ -132,7 +132,7 @@ long PeakKibConvertingOneLine(const std::string& input, const std::string& outpu
     if (child == 0) {
         RecordingReporter reporter;
         RecordingProgress progress;
-        ConversionOptions options;
+        LiveFont options;
         const bool ok = ConvertFilesFSOHTM(input, output, RenderMode::Table, ",",
                                            WriterServices{options, progress, reporter})
                             .written;

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "base/settings_catalogue.h"
+#include "form/settings_catalogue.h"
 #include "support/form_fixture.h"
 
 namespace tessaline {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/settings_catalogue.h"
+#include "form/settings_catalogue.h"
 #include "support/form_fixture.h"
 
 namespace tessaline {

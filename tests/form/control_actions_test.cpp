@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "base/settings_catalogue.h"
+#include "form/settings_catalogue.h"
 #include "support/form_fixture.h"
 
 namespace tessaline {
@@ -36,7 +36,10 @@ TEST(ControlActionTableTest, EveryClickableOrEditableControlHasItsOwnActionAndNo
 class ControlActionTest : public test::FormFixture {
   protected:
     void SetUp() override { form.load(); }
-    std::string stored(const Setting& which) { return settings.read(which.key, "<absent>"); }
+    template <class Row>
+    std::string stored(const Row& which) {
+        return settings.read(which.key, "<absent>");
+    }
     void perform(Control control, std::string text = {}) {
         form.perform(PlacementOf(control).action, std::move(text));
     }

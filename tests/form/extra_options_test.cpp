@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "base/settings_catalogue.h"
+#include "form/settings_catalogue.h"
 #include "support/form_fixture.h"
 
 namespace tessaline {
@@ -14,34 +14,37 @@ namespace {
 class ExtraOptionsTest : public test::FormFixture {
   protected:
     void SetUp() override { form.load(); }
-    std::string stored(const Setting& which) { return settings.read(which.key, "<absent>"); }
+    template <class Row>
+    std::string stored(const Row& which) {
+        return settings.read(which.key, "<absent>");
+    }
 };
 
 TEST_F(ExtraOptionsTest, EachItemTurnsOverOrChoosesAndIsStoredAtOnce) {
     struct Case {
         MenuAction action;
-        const Setting& setting;
+        std::string_view key;
         std::string stored;
     };
     const std::vector<Case> cases = {
-        {MenuAction::QuotedFields, setting::kQuotedFields, "True"},
-        {MenuAction::HeaderRow, setting::kHeaderRow, "True"},
-        {MenuAction::EscapeHtml, setting::kEscapeHtml, "True"},
-        {MenuAction::WholeDocument, setting::kWholeDocument, "True"},
-        {MenuAction::EncodingUtf16, setting::kInputEncoding, "utf-16"},
-        {MenuAction::EncodingWindows1252, setting::kInputEncoding, "windows-1252"},
-        {MenuAction::EncodingIso8859_1, setting::kInputEncoding, "iso-8859-1"},
-        {MenuAction::EncodingUtf8, setting::kInputEncoding, "utf-8"},
-        {MenuAction::EncodingAsIs, setting::kInputEncoding, "as-is"},
+        {MenuAction::QuotedFields, setting::kQuotedFields.key, "True"},
+        {MenuAction::HeaderRow, setting::kHeaderRow.key, "True"},
+        {MenuAction::EscapeHtml, setting::kEscapeHtml.key, "True"},
+        {MenuAction::WholeDocument, setting::kWholeDocument.key, "True"},
+        {MenuAction::EncodingUtf16, setting::kInputEncoding.key, "utf-16"},
+        {MenuAction::EncodingWindows1252, setting::kInputEncoding.key, "windows-1252"},
+        {MenuAction::EncodingIso8859_1, setting::kInputEncoding.key, "iso-8859-1"},
+        {MenuAction::EncodingUtf8, setting::kInputEncoding.key, "utf-8"},
+        {MenuAction::EncodingAsIs, setting::kInputEncoding.key, "as-is"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(stored(c.setting), "<absent>") << "nothing written before a click";
+        EXPECT_EQ(settings.read(c.key, "<absent>"), "<absent>") << "nothing written before a click";
         form.perform(c.action);
-        EXPECT_EQ(stored(c.setting), c.stored) << MenuItemOf(c.action).caption;
+        EXPECT_EQ(settings.read(c.key, "<absent>"), c.stored) << MenuItemOf(c.action).caption;
         EXPECT_TRUE(form.menuChecked(c.action)) << MenuItemOf(c.action).caption;
         if (!MenuItemOf(c.action).encoding) {
             form.perform(c.action);
-            EXPECT_EQ(stored(c.setting), "False") << "a second click turns it off";
+            EXPECT_EQ(settings.read(c.key, "<absent>"), "False") << "a second click turns it off";
             EXPECT_FALSE(form.menuChecked(c.action));
         }
         settings = MemorySettingsStore();

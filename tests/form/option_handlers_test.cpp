@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/settings_catalogue.h"
+#include "form/settings_catalogue.h"
 #include "support/form_fixture.h"
 
 namespace tessaline {

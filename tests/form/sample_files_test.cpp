@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/failure.h"
-#include "base/settings_catalogue.h"
 #include "base/utf8.h"
+#include "form/settings_catalogue.h"
 #include "support/form_fixture.h"
 
 namespace tessaline {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "base/settings_catalogue.h"
 #include "form/application_title.h"
+#include "form/settings_catalogue.h"
 #include "support/fakes.h"
 #include "support/form_fixture.h"
 

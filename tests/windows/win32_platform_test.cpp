@@ -128,7 +128,7 @@ TEST(Win32PlatformTest, DesktopEndsWithABackslash) {
 
 TEST(Win32PlatformTest, WriterWritesCrLfAndReplacesOnlyWhenComplete) {
     TempFolder folder;
-    ConversionOptions options;
+    LiveFont options;
     RecordingProgress progress;
     RecordingReporter reporter;
     const WriterServices services{options, progress, reporter};
