@@ -18,6 +18,7 @@
 #include <cstdlib>
 
 #include "desktop/caption_progress_bar.h"
+#include "desktop/control_drawing.h"
 #include "desktop/file_list_view.h"
 #include "desktop/hover_watcher.h"
 #include "desktop/option_pair_keys.h"
@@ -31,46 +32,7 @@
 
 namespace tessaline::desktop {
 
-namespace {
-
-void SetTextIfDifferent(QLineEdit* edit, const std::string& text) {
-    const auto wanted = ToQt(text);
-    if (edit->text() != wanted) {
-        edit->setText(wanted);
-    }
-}
-
-// The entry that holds the text becomes current too, so that the opened
-// list shows it highlighted, not the first entry. What the user is typing
-// (the text already shown) is left alone.
-void SetComboText(QComboBox* combo, const QString& wanted) {
-    if (combo->currentText() == wanted) {
-        return;
-    }
-    const int entry = combo->findText(wanted, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    combo->setCurrentIndex(entry);
-    if (combo->currentText() != wanted) {
-        combo->setEditText(wanted);
-    }
-}
-
-void SetComboText(QComboBox* combo, const std::string& text) {
-    SetComboText(combo, ToQt(text));
-}
-
-void SetComboItems(QComboBox* combo, const std::vector<std::string>& items) {
-    if (combo->count() == static_cast<int>(items.size())) {
-        return;
-    }
-    const auto text = combo->currentText();
-    combo->clear();
-    for (const auto& item : items) {
-        combo->addItem(ToQt(item));
-    }
-    SetComboText(combo, text);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 MainWindow::MainWindow(std::unique_ptr<QtSettingsStore> settings,
                        const InteractionFactory& makeInteraction, const QString& programFolder)
@@ -132,9 +94,7 @@ void MainWindow::bindControls() {
         const auto action = placement.action;
         QWidget* widget = widgets_->at(placement.id);
         const auto withText = [this, action](const QString& text) {
-            if (!refreshing_) {
-                form_->perform(action, FromQt(text));
-            }
+            form_->perform(action, FromQt(text));
         };
         if (action == ControlAction::None) {
             continue;
@@ -167,27 +127,10 @@ void MainWindow::load() {
 }
 
 void MainWindow::refreshOptions() {
-    const auto& w = *widgets_;
-    refreshing_ = true;
-    const auto& options = form_->options();
-    const auto& state = form_->state();
-    w.textMode->setChecked(options.textMode);
-    w.tableMode->setChecked(options.tableMode);
-    w.saveToFolder->setChecked(options.saveToFolder);
-    w.saveBeside->setChecked(options.saveBesideInput);
-    SetComboItems(w.fontFace, state.fontFaces);
-    SetComboItems(w.fontSize, state.fontSizes);
-    const auto font = options.font();
-    SetComboText(w.fontFace, font.face);
-    SetComboText(w.fontSize, font.size);
-    QPalette swatch = w.swatch->palette();
-    swatch.setColor(QPalette::Window, ColorFromPacked(font.color));
-    w.swatch->setPalette(swatch);
-    SetTextIfDifferent(w.separator, options.separator);
-    SetTextIfDifferent(w.outputFolder, options.outputFolder);
-    w.folderFrame->setEnabled(state.outputFolderEnabled);
+    for (const auto& view : form_->controlViews()) {
+        DrawControl(*widgets_, view);
+    }
     menu_->refresh();
-    refreshing_ = false;
 }
 
 void MainWindow::refreshProgress() {

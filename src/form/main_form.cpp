@@ -29,7 +29,20 @@ void MainForm::hover(Hover rule) {
     context_.setPointer(rule == Hover::Hand ? PointerShape::Custom : PointerShape::Default);
 }
 
+std::vector<ControlView> MainForm::controlViews() const {
+    std::vector<ControlView> views;
+    views.reserve(kWindowLayout.size());
+    for (const auto& placement : kWindowLayout) {
+        views.push_back(ViewOf(placement.id, context_.state, context_.options));
+    }
+    return views;
+}
+
 void MainForm::perform(ControlAction action, std::string text) {
+    // A window drawing the form's own text hands it back: nothing changes.
+    if (CurrentTextOf(action, context_.options) == text) {
+        return;
+    }
     switch (action) {
         case ControlAction::None:
             return;

@@ -3,6 +3,7 @@
 #include "form/add_files_by_dialog.h"
 #include "form/add_folder.h"
 #include "form/batch_run.h"
+#include "form/control_view.h"
 #include "form/extra_options.h"
 #include "form/form_context.h"
 #include "form/list_editing.h"
@@ -36,6 +37,8 @@ class MainForm {
     const FileList& rows() const { return context_.rows; }
     FileList& rows() { return context_.rows; }
     const WindowOptions& options() const { return context_.options; }
+    // What each control of the layout shows, in the layout's order.
+    std::vector<ControlView> controlViews() const;
 
     OptionHandlers& optionHandlers() { return options_; }
     ListEditing& list() { return list_; }

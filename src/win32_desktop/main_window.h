@@ -51,6 +51,7 @@ class MainWindow final : private FormObserver {
 
     // window_view.cpp: the form's state onto the controls.
     void refreshOptions();
+    void draw(const ControlView& view);
     void refreshProgress();
     void paintProgressCaption(HWND bar);
     void setText(Control control, const std::string& text);

@@ -54,12 +54,12 @@ void MainWindow::onCommand(int id, int code) {
             }
             return;
         case ControlKind::TextBox:
-            if (code == EN_CHANGE && !refreshing_) {
+            if (code == EN_CHANGE) {
                 form_->perform(placement.action, TextOf(control));
             }
             return;
         case ControlKind::ComboBox:
-            if ((code == CBN_EDITCHANGE || code == CBN_SELCHANGE) && !refreshing_) {
+            if (code == CBN_EDITCHANGE || code == CBN_SELCHANGE) {
                 form_->perform(placement.action, ComboText(control, code));
             }
             return;

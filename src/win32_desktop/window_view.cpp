@@ -31,32 +31,33 @@ void MainWindow::fillCombo(Control control, const std::vector<std::string>& item
     }
 }
 
+// Draws what the form says one control shows. Any text drawn is the form's,
+// and handing it back changes nothing.
+void MainWindow::draw(const ControlView& view) {
+    HWND control = at(view.id);
+    if ((::IsWindowEnabled(control) != FALSE) != view.enabled) {
+        ::EnableWindow(control, view.enabled ? TRUE : FALSE);
+    }
+    if (view.checked) {
+        ::SendMessageA(control, BM_SETCHECK, *view.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+    if (view.items != nullptr) {
+        fillCombo(view.id, *view.items);
+    }
+    if (view.text) {
+        setText(view.id, *view.text);
+    }
+    if (view.swatch) {
+        swatch_.reset(::CreateSolidBrush(static_cast<COLORREF>(*view.swatch) & 0xFFFFFF));
+        ::InvalidateRect(control, nullptr, TRUE);
+    }
+}
+
 void MainWindow::refreshOptions() {
-    refreshing_ = true;
-    const auto& options = form_->options();
-    const auto& state = form_->state();
-    const auto check = [this](Control control, bool on) {
-        ::SendMessageA(at(control), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
-    };
-    check(Control::Option1, options.textMode);
-    check(Control::Option2, options.tableMode);
-    check(Control::Option3, options.saveToFolder);
-    check(Control::Option4, options.saveBesideInput);
-    fillCombo(Control::Combo1, state.fontFaces);
-    fillCombo(Control::Combo2, state.fontSizes);
-    const auto font = options.font();
-    setText(Control::Combo1, font.face);
-    setText(Control::Combo2, font.size);
-    const auto color = static_cast<COLORREF>(font.color) & 0xFFFFFF;
-    swatch_.reset(::CreateSolidBrush(color));
-    ::InvalidateRect(at(Control::Picture1), nullptr, TRUE);
-    setText(Control::Text3, options.separator);
-    setText(Control::Text1, options.outputFolder);
-    for (const auto control : {Control::Frame6, Control::Text1, Control::PushButton6}) {
-        ::EnableWindow(at(control), state.outputFolderEnabled);
+    for (const auto& view : form_->controlViews()) {
+        draw(view);
     }
     ShowMenuChoices(::GetMenu(window_), *form_);
-    refreshing_ = false;
 }
 
 void MainWindow::refreshProgress() {
