@@ -60,7 +60,7 @@ MainWindow::MainWindow(std::unique_ptr<QtSettingsStore> settings,
     new OptionPairKeys(widgets_->tableMode, widgets_->textMode, this);
     new OptionPairKeys(widgets_->saveToFolder, widgets_->saveBeside, this);
     refreshOptions();
-    refreshProgress();
+    form_->progressPacing().show(form_->state(), *this);
 }
 
 MainWindow::~MainWindow() {
@@ -133,8 +133,7 @@ void MainWindow::refreshOptions() {
     menu_->refresh();
 }
 
-void MainWindow::refreshProgress() {
-    form_->progressPacing().painted(ProgressPacing::Clock::now());
+void MainWindow::drawProgress() {
     widgets_->progress->setValue(form_->state().progressValue);
     widgets_->progress->setCaption(ToQt(form_->state().progressCaption));
 }
@@ -205,17 +204,11 @@ void MainWindow::optionsChanged() {
 }
 
 void MainWindow::progressChanged() {
-    const auto paint =
-        form_->progressPacing().changed(form_->state(), ProgressPacing::Clock::now());
-    if (paint.now) {
-        refreshProgress();
-    } else if (paint.later) {
-        QTimer::singleShot(*paint.later, this, [this] {
-            if (form_->progressPacing().due()) {
-                refreshProgress();
-            }
-        });
-    }
+    form_->progressPacing().show(form_->state(), *this);
+}
+
+void MainWindow::drawProgressAfter(std::chrono::milliseconds delay) {
+    QTimer::singleShot(delay, this, [this] { form_->progressPacing().progressTimerRanOut(*this); });
 }
 
 void MainWindow::pointerChanged() {

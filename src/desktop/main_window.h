@@ -17,7 +17,7 @@ class QtSettingsStore;
 
 // Form1: the widgets of the main window, bound to the form. Every rule lives
 // in the form; this class only shows its state and hands it the user's events.
-class MainWindow final : public QWidget, private FormObserver {
+class MainWindow final : public QWidget, private FormObserver, private ProgressSurface {
     Q_OBJECT
   public:
     // Makes the dialogs the window uses; tests script them.
@@ -46,7 +46,6 @@ class MainWindow final : public QWidget, private FormObserver {
     // Each control of the layout calls the form's action for it.
     void bindControls();
     void refreshOptions();
-    void refreshProgress();
     void refreshPointers();
 
     // FormObserver
@@ -59,6 +58,10 @@ class MainWindow final : public QWidget, private FormObserver {
     void progressChanged() override;
     void pointerChanged() override;
     void repaint() override;
+
+    // ProgressSurface
+    void drawProgress() override;
+    void drawProgressAfter(std::chrono::milliseconds delay) override;
 
     std::unique_ptr<QtSettingsStore> settings_;
     std::unique_ptr<QtInteraction> interaction_;

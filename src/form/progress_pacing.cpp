@@ -19,6 +19,23 @@ void ProgressPacing::painted(Clock::time_point now) {
     pending_ = false;
 }
 
+void ProgressPacing::show(const FormState& state, ProgressSurface& surface) {
+    const auto paint = changed(state, Clock::now());
+    if (paint.now) {
+        painted(Clock::now());
+        surface.drawProgress();
+    } else if (paint.later) {
+        surface.drawProgressAfter(*paint.later);
+    }
+}
+
+void ProgressPacing::progressTimerRanOut(ProgressSurface& surface) {
+    if (due()) {
+        painted(Clock::now());
+        surface.drawProgress();
+    }
+}
+
 bool IntervalPacing::due(Clock::time_point now) {
     if (!last_) {
         last_ = now;

@@ -13,6 +13,16 @@ struct ProgressPaint {
     std::optional<std::chrono::milliseconds> later;  // or start a timer for this long
 };
 
+// What a window does for the pacing of its progress bar.
+class ProgressSurface {
+  public:
+    virtual ~ProgressSurface() = default;
+    // Draws the bar as the form's state has it, now.
+    virtual void drawProgress() = 0;
+    // Calls progressTimerRanOut of the pacing once, after the delay.
+    virtual void drawProgressAfter(std::chrono::milliseconds delay) = 0;
+};
+
 // When the progress bar is redrawn: at most once a frame, however fast rows
 // go by, and the idle bar at once, as it is what the user sees after a run.
 // Drawing costs more than converting a small file, so both windows ask here.
@@ -28,6 +38,11 @@ class ProgressPacing {
     bool due() const { return pending_; }
     // The bar was drawn at `now`.
     void painted(Clock::time_point now);
+
+    // The same for a window: the progress state changed, and the bar is
+    // drawn now or later as pacing says; and the later one came.
+    void show(const FormState& state, ProgressSurface& surface);
+    void progressTimerRanOut(ProgressSurface& surface);
 
   private:
     std::optional<Clock::time_point> shown_;

@@ -200,7 +200,7 @@ int MainWindow::run(int show) {
     column.cx = TwipsToPixels(form_->state().listColumnWidthTwips);
     ListView_InsertColumn(at(Control::ListView1), 0, &column);
     refreshOptions();
-    refreshProgress();
+    form_->progressPacing().show(form_->state(), *this);
     ::ShowWindow(window_, show);
     ::UpdateWindow(window_);
     // The keyboard starts on the first control of the tab order.
@@ -258,9 +258,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_TIMER:
             if (wParam == kProgressTimer) {
                 ::KillTimer(window_, kProgressTimer);
-                if (form_->progressPacing().due()) {
-                    refreshProgress();
-                }
+                form_->progressPacing().progressTimerRanOut(*this);
                 return 0;
             }
             break;

@@ -17,7 +17,7 @@ namespace tessaline::win32 {
 // Form1 on Windows: the standard controls placed from the form's layout and
 // bound to the form. Every rule lives in the form; this class shows its
 // state and hands it the user's messages.
-class MainWindow final : private FormObserver {
+class MainWindow final : private FormObserver, private ProgressSurface {
   public:
     explicit MainWindow(std::string programFolder);
     ~MainWindow() override;
@@ -52,7 +52,6 @@ class MainWindow final : private FormObserver {
     // window_view.cpp: the form's state onto the controls.
     void refreshOptions();
     void draw(const ControlView& view);
-    void refreshProgress();
     void paintProgressCaption(HWND bar);
     void setText(Control control, const std::string& text);
     void fillCombo(Control control, const std::vector<std::string>& items);
@@ -63,6 +62,9 @@ class MainWindow final : private FormObserver {
     void scrollToRow(std::size_t index) override;
     void optionsChanged() override;
     void progressChanged() override;
+    // ProgressSurface
+    void drawProgress() override;
+    void drawProgressAfter(std::chrono::milliseconds delay) override;
     void pointerChanged() override;
     void repaint() override;
 

@@ -60,8 +60,7 @@ void MainWindow::refreshOptions() {
     ShowMenuChoices(::GetMenu(window_), *form_);
 }
 
-void MainWindow::refreshProgress() {
-    form_->progressPacing().painted(ProgressPacing::Clock::now());
+void MainWindow::drawProgress() {
     HWND bar = at(Control::ProgressBar1);
     ::SendMessageA(bar, PBM_SETPOS, static_cast<WPARAM>(form_->state().progressValue), 0);
     ::InvalidateRect(bar, nullptr, TRUE);
@@ -121,13 +120,11 @@ void MainWindow::optionsChanged() {
 }
 
 void MainWindow::progressChanged() {
-    const auto paint =
-        form_->progressPacing().changed(form_->state(), ProgressPacing::Clock::now());
-    if (paint.now) {
-        refreshProgress();
-    } else if (paint.later) {
-        ::SetTimer(window_, kProgressTimer, static_cast<UINT>(paint.later->count()), nullptr);
-    }
+    form_->progressPacing().show(form_->state(), *this);
+}
+
+void MainWindow::drawProgressAfter(std::chrono::milliseconds delay) {
+    ::SetTimer(window_, kProgressTimer, static_cast<UINT>(delay.count()), nullptr);
 }
 
 void MainWindow::pointerChanged() {

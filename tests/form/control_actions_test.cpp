@@ -134,6 +134,35 @@ TEST(ProgressPacingTest, AtMostOneDrawAFrameAndTheIdleBarAtOnce) {
     EXPECT_TRUE(pacing.changed(busy, t0 + 11ms + ProgressPacing::kFrame).now) << "a frame later";
 }
 
+// What both windows are asked to do: draw now, or start one timer whose
+// end draws only what is still waiting.
+TEST(ProgressPacingTest, AWindowDrawsNowOrWhenItsOneTimerRunsOut) {
+    struct Surface final : ProgressSurface {
+        void drawProgress() override { ++draws; }
+        void drawProgressAfter(std::chrono::milliseconds delay) override {
+            timers.push_back(delay);
+        }
+        int draws = 0;
+        std::vector<std::chrono::milliseconds> timers;
+    } window;
+    FormState busy;
+    busy.progressValue = 40;
+    busy.progressCaption = "Processing: a.txt";
+    ProgressPacing pacing;
+    pacing.show(busy, window);
+    EXPECT_EQ(window.draws, 1) << "nothing drawn yet: drawn now";
+    pacing.show(busy, window);
+    pacing.show(busy, window);
+    EXPECT_EQ(window.draws, 1);
+    EXPECT_EQ(window.timers, std::vector{ProgressPacing::kFrame}) << "one timer for both";
+    pacing.progressTimerRanOut(window);
+    EXPECT_EQ(window.draws, 2) << "what waited is drawn";
+    pacing.progressTimerRanOut(window);
+    EXPECT_EQ(window.draws, 2) << "a timer with nothing waiting draws nothing";
+    pacing.show(FormState{}, window);
+    EXPECT_EQ(window.draws, 3) << "the idle bar at once";
+}
+
 TEST(ProgressPacingTest, RedrawsWithinAFileAndYieldsWithinAFolderComeAtMostOnceTheirTime) {
     using namespace std::chrono_literals;
     const auto t0 = RepaintPacing::Clock::time_point{} + 1h;
