@@ -1,5 +1,7 @@
 #include "win32_desktop/input_box.h"
 
+#include "win32_desktop/last_error.h"
+
 #include <string>
 #include <system_error>
 #include <vector>
@@ -38,10 +40,6 @@ LRESULT CALLBACK InputBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
         default:
             return ::DefWindowProcA(box, message, wParam, lParam);
     }
-}
-
-[[noreturn]] void FailWithLastError(const std::string& what) {
-    throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), what);
 }
 
 // Registered once; a failed registration is tried again by the next box.

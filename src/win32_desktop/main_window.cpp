@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "win32_desktop/control_ids.h"
+#include "win32_desktop/last_error.h"
 #include "win32_desktop/options_menu.h"
 #include "win32_desktop/window_keys.h"
 
@@ -18,43 +19,6 @@ namespace {
 
 constexpr char kClassName[] = "TessalineForm1";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-
-struct ControlClass {
-    const char* name;
-    DWORD style;
-    DWORD extended;
-};
-
-ControlClass ClassFor(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::Frame:
-            return {"BUTTON", BS_GROUPBOX, 0};
-        case ControlKind::Label:
-            return {"STATIC", SS_LEFT | SS_NOTIFY, 0};
-        case ControlKind::TextBox:
-            return {"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-        case ControlKind::ComboBox:
-            return {"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0};
-        case ControlKind::OptionButton:
-            return {"BUTTON", WS_TABSTOP | BS_RADIOBUTTON, 0};
-        case ControlKind::PushButton:
-            return {"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
-        case ControlKind::List:
-            return {WC_LISTVIEWA,
-                    WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA |
-                        LVS_NOSORTHEADER,
-                    WS_EX_CLIENTEDGE};
-        case ControlKind::Swatch:
-            return {"STATIC", SS_NOTIFY, WS_EX_STATICEDGE};
-        case ControlKind::ProgressBar:
-            return {PROGRESS_CLASSA, PBS_SMOOTH, 0};
-    }
-    return {"STATIC", 0, 0};
-}
-
-[[noreturn]] void FailWithLastError(const std::string& what) {
-    throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), what);
-}
 
 }  // namespace
 
@@ -110,76 +74,6 @@ void MainWindow::create() {
     createControls();
 }
 
-void MainWindow::createControls() {
-    const HINSTANCE instance = ::GetModuleHandleA(nullptr);
-    // Frames first go to the back: the controls they hold stay clickable.
-    for (const auto& placement : kWindowLayout) {
-        const auto kind = ClassFor(placement.kind);
-        const RECT at = ClientRectOf(placement.id);
-        const std::string caption(placement.caption);
-        HWND control = ::CreateWindowExA(
-            kind.extended, kind.name, caption.c_str(), WS_CHILD | WS_VISIBLE | kind.style, at.left,
-            at.top, at.right - at.left,
-            placement.kind == ControlKind::ComboBox ? 300 : at.bottom - at.top, window_,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(placement.id))), instance,
-            nullptr);
-        if (control == nullptr) {
-            FailWithLastError("The control " + std::string(placement.name) + " cannot be created");
-        }
-        ::SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-        if (placement.kind == ControlKind::Label) {
-            widenToCaption(control, at);
-        }
-        if (placement.kind == ControlKind::Frame) {
-            ::SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        }
-        controls_[static_cast<std::size_t>(placement.id)] = control;
-    }
-    HWND list = at(Control::ListView1);
-    ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP);
-    if (!::SetWindowSubclass(list, ListProc, 1, reinterpret_cast<DWORD_PTR>(this))) {
-        FailWithLastError("The list's keys and drops cannot be bound");
-    }
-    ::DragAcceptFiles(list, TRUE);
-    HWND bar = at(Control::ProgressBar1);
-    ::SendMessageA(bar, PBM_SETRANGE32, 0, 100);
-    if (!::SetWindowSubclass(bar, ProgressProc, 1, reinterpret_cast<DWORD_PTR>(this))) {
-        FailWithLastError("The progress bar's painting cannot be bound");
-    }
-    // The list's tooltip: a tooltip control over the whole list.
-    HWND tip = ::CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                 window_, nullptr, instance, nullptr);
-    if (tip == nullptr) {
-        FailWithLastError("The list's tooltip cannot be created");
-    }
-    static std::string tooltip(kListTooltip);
-    TOOLINFOA tool{};
-    tool.cbSize = TTTOOLINFOA_V1_SIZE;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = window_;
-    tool.uId = reinterpret_cast<UINT_PTR>(list);
-    tool.lpszText = tooltip.data();
-    ::SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
-    ::SendMessageA(tip, TTM_SETMAXTIPWIDTH, 0, 400);
-}
-
-void MainWindow::widenToCaption(HWND label, RECT at) {
-    // A label a little narrower than its caption in this font would cut it off.
-    char caption[256] = {};
-    const int length = ::GetWindowTextA(label, caption, sizeof caption);
-    const HDC dc = ::GetDC(label);
-    const auto previous = ::SelectObject(dc, font_.get());
-    SIZE text{};
-    ::GetTextExtentPoint32A(dc, caption, length, &text);
-    ::SelectObject(dc, previous);
-    ::ReleaseDC(label, dc);
-    if (text.cx > at.right - at.left) {
-        ::SetWindowPos(label, nullptr, 0, 0, text.cx, at.bottom - at.top,
-                       SWP_NOMOVE | SWP_NOZORDER);
-    }
-}
-
 int MainWindow::run(int show) {
     try {
         create();
@@ -214,76 +108,6 @@ int MainWindow::run(int show) {
         }
     }
     return static_cast<int>(message.wParam);
-}
-
-LRESULT CALLBACK MainWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        ::SetWindowLongPtrA(window, GWLP_USERDATA,
-                            reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-        static_cast<MainWindow*>(create->lpCreateParams)->window_ = window;
-    }
-    auto* self = reinterpret_cast<MainWindow*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
-    return self != nullptr ? self->handle(message, wParam, lParam)
-                           : ::DefWindowProcA(window, message, wParam, lParam);
-}
-
-LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_COMMAND:
-            if (form_) {
-                onCommand(LOWORD(wParam), HIWORD(wParam));
-            }
-            return 0;
-        case WM_NOTIFY:
-            return form_ ? onNotify(*reinterpret_cast<const NMHDR*>(lParam)) : 0;
-        case WM_SETCURSOR:
-            if (form_ && onSetCursor(reinterpret_cast<HWND>(wParam))) {
-                return TRUE;
-            }
-            break;
-        case WM_CTLCOLORSTATIC:
-        case WM_CTLCOLORBTN:
-            return reinterpret_cast<LRESULT>(
-                backgroundFor(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)));
-        case WM_ERASEBKGND:
-            if (ui_.skinned()) {
-                RECT client{};
-                ::GetClientRect(window_, &client);
-                ::FillRect(reinterpret_cast<HDC>(wParam), &client,
-                           ::GetSysColorBrush(COLOR_BTNFACE));
-                return TRUE;
-            }
-            break;
-        case WM_TIMER:
-            if (wParam == kProgressTimer) {
-                ::KillTimer(window_, kProgressTimer);
-                form_->progressPacing().progressTimerRanOut(*this);
-                return 0;
-            }
-            break;
-        case WM_ACTIVATE:
-            // A dialog or another program took the keyboard: it comes back
-            // to the control that had it.
-            if (LOWORD(wParam) == WA_INACTIVE) {
-                if (HWND had = ::GetFocus(); had != nullptr && ::IsChild(window_, had)) {
-                    focused_ = had;
-                }
-            } else if (focused_ != nullptr && ::IsWindow(focused_)) {
-                ::SetFocus(focused_);
-                return 0;
-            }
-            break;
-        case WM_CLOSE:
-            onClose();
-            return 0;
-        case WM_DESTROY:
-            ::PostQuitMessage(0);
-            return 0;
-        default:
-            break;
-    }
-    return ::DefWindowProcA(window_, message, wParam, lParam);
 }
 
 }  // namespace tessaline::win32
