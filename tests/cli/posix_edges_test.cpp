@@ -110,17 +110,6 @@ std::string Numbered(std::string prefix, unsigned long number) {
     return prefix;
 }
 
-// Published results in folder: names ending in .htm that are no temporary's.
-std::size_t CountResults(const std::string& folder) {
-    std::size_t count = 0;
-    std::error_code error;
-    for (const auto& entry : sfs::directory_iterator(folder, error)) {
-        const auto name = entry.path().filename().string();
-        count += name.ends_with(".htm") && name.find(".tessaline-") == std::string::npos ? 1 : 0;
-    }
-    return count;
-}
-
 // inputs files in.../fNNNN.txt, a few lines each.
 void WriteInputs(const TempFolder& folder, const std::string& in, int inputs) {
     for (int i = 0; i < inputs; ++i) {
@@ -209,6 +198,17 @@ TEST(PosixEdgesTest, StandardOutputPastAFileSizeLimitIsReported) {
 }
 
 #ifdef TESSALINE_TEST_PRELOAD
+// Published results in folder: names ending in .htm that are no temporary's.
+std::size_t CountResults(const std::string& folder) {
+    std::size_t count = 0;
+    std::error_code error;
+    for (const auto& entry : sfs::directory_iterator(folder, error)) {
+        const auto name = entry.path().filename().string();
+        count += name.ends_with(".htm") && name.find(".tessaline-") == std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
 // The converter on a disk without unnamed temporary files, and slower where
 // asked.
 std::vector<std::string> SlowDisk(std::vector<std::string> settings) {
