@@ -32,8 +32,6 @@
 
 namespace tessaline::desktop {
 
-namespace {}  // namespace
-
 MainWindow::MainWindow(std::unique_ptr<QtSettingsStore> settings,
                        const InteractionFactory& makeInteraction, const QString& programFolder)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -43,9 +41,9 @@ MainWindow::MainWindow(std::unique_ptr<QtSettingsStore> settings,
                                    : std::make_unique<QtInteraction>(this)) {
     FormObserver& observer = *this;
     const auto folder = programFolder.isEmpty() ? ProgramFolder() : programFolder;
-    form_ = std::make_unique<MainForm>(*settings_, *interaction_, observer,
-                                       platform::NativeFileSystem(),
-                                       MainFormSetup{FromQt(QDir::toNativeSeparators(folder))});
+    form_ = std::make_unique<MainForm>(
+        *settings_, *interaction_, observer, platform::NativeFileSystem(),
+        MainFormSetup{FromQt(QDir::toNativeSeparators(folder)), nullptr, kWindowYieldEvery});
     menu_ = new OptionsMenu(*form_, this);
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));

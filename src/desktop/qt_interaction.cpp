@@ -105,15 +105,9 @@ double QtInteraction::randomFraction() {
     return QRandomGenerator::global()->generateDouble();
 }
 
+// The form paces how often this runs.
 void QtInteraction::yieldToEventLoop() {
-    // Work that yields many thousand times a second lets the event loop run
-    // about once a millisecond: no one clicks faster, and each turn of the
-    // loop costs more than a row of work.
-    constexpr qint64 kTurnNs = 1'000'000;
-    if (!sinceYield_.isValid() || sinceYield_.nsecsElapsed() >= kTurnNs) {
-        QCoreApplication::processEvents();
-        sinceYield_.start();
-    }
+    QCoreApplication::processEvents();
 }
 
 }  // namespace tessaline::desktop

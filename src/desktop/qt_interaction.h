@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 #include "form/user_interaction.h"
@@ -33,7 +32,6 @@ class QtInteraction : public UserInteraction {
 
   private:
     QWidget* owner_;
-    QElapsedTimer sinceYield_;
 };
 
 // The chosen files' full paths in the platform's separators. Throws

@@ -54,7 +54,7 @@ void AddFilesByDialog::run() {
         return;
     }
     for (const auto& path : chosen) {
-        routine.step(kYield, [&] { form_.services.ui.yieldToEventLoop(); });
+        routine.step(kYield, [&] { form_.yield(); });
         routine.step(kOfferEach, [&] { offer(path); });
     }
 }

@@ -26,15 +26,14 @@ enum : int {
 void AppendWalkedRow(FormContext& form, WalkSlicing& slicing, std::string row) {
     form.rows.append(std::move(row));
     if (slicing.due(WalkSlicing::Clock::now())) {
-        form.services.ui.yieldToEventLoop();
+        form.yield();
     }
 }
 
 // A walk started by the user: it yields to the window, and counts the links
 // it skipped for leading outside the folder it started from.
 WalkServices WindowWalk(FormContext& form, ErrorReporter& reporter, std::size_t& linksSkipped) {
-    WalkServices services{form.services.fs, reporter,
-                          [&form] { form.services.ui.yieldToEventLoop(); }};
+    WalkServices services{form.services.fs, reporter, [&form] { form.yield(); }};
     services.onLinkLeadsOutside = [&linksSkipped](const std::string&, const std::string&) {
         ++linksSkipped;
     };

@@ -44,7 +44,7 @@ class FormProgress final : public ProgressFeedback {
             form_.services.observer.repaint();
         }
     }
-    void yieldToEventLoop() override { form_.services.ui.yieldToEventLoop(); }
+    void yieldToEventLoop() override { form_.yield(); }
 
   private:
     FormContext& form_;
@@ -139,7 +139,7 @@ void BatchRun::convertRow(GuardedRoutine& routine, ConversionRun& run, std::size
     std::string input = form_.rows.text(*form_.rows.indexOf(row));
     routine.step(kShowCaption,
                  [&] { form_.setProgressCaption("Processing: " + FileNameOfPath(input)); });
-    routine.step(kYield, [&] { form_.services.ui.yieldToEventLoop(); });
+    routine.step(kYield, [&] { form_.yield(); });
     // Whatever ran inside the yield may have removed the row or moved texts.
     const auto index = form_.rows.indexOf(row);
     if (!index) {

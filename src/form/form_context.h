@@ -8,6 +8,7 @@
 #include "filelist/file_list.h"
 #include "form/form_observer.h"
 #include "form/form_state.h"
+#include "form/progress_pacing.h"
 #include "form/user_interaction.h"
 #include "form/window_options.h"
 #include "platform/file_system.h"
@@ -25,7 +26,8 @@ struct FormServices {
 
 // Everything the main window shows, and what its handlers reach it through.
 struct FormContext {
-    explicit FormContext(const FormServices& s) : services(s), rows(s.observer) {}
+    FormContext(const FormServices& s, std::chrono::milliseconds yieldEvery)
+        : services(s), rows(s.observer), yieldPacing(yieldEvery, true) {}
 
     FormServices services;
     FormState state;
@@ -36,6 +38,8 @@ struct FormContext {
     // inside another's yield: the hourglass stands for all of them and goes
     // only when the last one ends.
     int busyWork = 0;
+    // How often work that yields lets the window's event loop run.
+    IntervalPacing yieldPacing;
     bool lastBusyWork() const { return busyWork <= 1; }
 
     void setPointer(PointerShape shape) {
@@ -51,6 +55,14 @@ struct FormContext {
     void setProgressCaption(std::string caption) {
         state.progressCaption = std::move(caption);
         services.observer.progressChanged();
+    }
+    // Lets the window's event loop run, at most as often as the window asked:
+    // work that yields many thousand times a second would otherwise spend its
+    // time in the loop. Other handlers may run inside it.
+    void yield() {
+        if (yieldPacing.due(IntervalPacing::Clock::now())) {
+            services.ui.yieldToEventLoop();
+        }
     }
     // A message with an OK button, no icon and the application title.
     void tell(const std::string& text) {

@@ -11,7 +11,8 @@ MainForm::MainForm(SettingsStore& settings, UserInteraction& ui, FormObserver& o
       // The title start-up gives the message boxes, known before the first read.
       settings_(settings, ui, ApplicationTitleFor(kProductName)),
       context_(FormServices{settings_, ui, setup.reporter ? *setup.reporter : messageBoxes_,
-                            observer, fs}),
+                            observer, fs},
+               setup.yieldEvery),
       options_(context_),
       extras_(context_),
       samples_(context_, setup.programFolder),

@@ -17,11 +17,19 @@
 
 namespace tessaline {
 
+// How often a window lets work that yields run its event loop, at most.
+inline constexpr std::chrono::milliseconds kWindowYieldEvery{1};
+
 // Where the program's own files are (samples, pictures, skin), and where
 // reports go: without a reporter they show as message boxes.
 struct MainFormSetup {
     std::string programFolder;
     ErrorReporter* reporter = nullptr;
+    // How often work that yields lets the window's event loop run at most:
+    // a window asks for about once a millisecond, as no one clicks faster
+    // and each turn of its loop costs more than a row of work; a test, for
+    // every yield.
+    std::chrono::milliseconds yieldEvery{0};
 };
 
 // The main window without its widgets: its state and the handler of every

@@ -76,14 +76,14 @@ void SampleFiles::record() {
     if (!list.empty()) {
         list.pop_back();
     }
-    const auto yield = [this] { form_.services.ui.yieldToEventLoop(); };
+    const auto yield = [this] { form_.yield(); };
     WriteSetting(form_.services.settings, setting::kSampleSnapshot,
                  ScrambleText(list, kScrambleKey, yield, kStoredScrambleForm));
 }
 
 std::vector<std::string> SampleFiles::storedList() const {
     const auto stored = ReadSettingLater(form_.services.settings, setting::kSampleSnapshot);
-    const auto yield = [this] { form_.services.ui.yieldToEventLoop(); };
+    const auto yield = [this] { form_.yield(); };
     auto list = SampleList(UnscrambleText(stored, kScrambleKey, yield, kStoredScrambleForm));
     if (kStoredScrambleForm == ScrambleForm::Utf8) {
         return list;

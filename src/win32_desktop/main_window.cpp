@@ -84,7 +84,8 @@ int MainWindow::run(int show) {
         return 1;
     }
     form_ = std::make_unique<MainForm>(settings_, ui_, static_cast<FormObserver&>(*this),
-                                       platform::NativeFileSystem(), MainFormSetup{programFolder_});
+                                       platform::NativeFileSystem(),
+                                       MainFormSetup{programFolder_, nullptr, kWindowYieldEvery});
     form_->load();
     ::SetWindowTextA(window_, form_->state().caption.c_str());
     LVCOLUMNA column{};

@@ -73,17 +73,8 @@ double Win32Interaction::randomFraction() {
     return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
 }
 
+// The form paces how often this runs.
 void Win32Interaction::yieldToEventLoop() {
-    // At most about once a millisecond: work that yields often would
-    // otherwise spend its time in the pump.
-    LARGE_INTEGER now{};
-    LARGE_INTEGER frequency{};
-    ::QueryPerformanceCounter(&now);
-    ::QueryPerformanceFrequency(&frequency);
-    if (now.QuadPart - lastYield_.QuadPart < frequency.QuadPart / 1000) {
-        return;
-    }
-    lastYield_ = now;
     MSG message{};
     while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {

@@ -39,7 +39,6 @@ class Win32Interaction final : public UserInteraction {
     OwnedCursor hand_;
     bool skinned_ = false;
     std::mt19937 random_{std::random_device{}()};
-    LARGE_INTEGER lastYield_{};
 };
 
 }  // namespace tessaline::win32

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <string>
 #include <vector>
 
@@ -49,6 +51,18 @@ TEST_F(AddFilesByDialogTest, SeveralFilesFromAnyFoldersAreAddedAsChosen) {
     EXPECT_EQ(ui.messages[0].title, "Tessaline");
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::None);
     EXPECT_EQ(ui.yields, 3) << "one yield per chosen file";
+}
+
+// A window asks the form to let its loop run at most so often: yields that
+// come sooner are not passed on.
+TEST_F(AddFilesByDialogTest, AWindowsYieldPacingPassesOnTheFirstYieldAndNotTheNextSoonAfter) {
+    MainForm paced(settings, ui, observer, platform::NativeFileSystem(),
+                   MainFormSetup{"", nullptr, std::chrono::hours(1)});
+    ui.openFilesAnswer = {folder.write("a.txt", "x"), folder.write("b.txt", "x"),
+                          folder.write("c.txt", "x")};
+    paced.addTextFiles();
+    EXPECT_EQ(paced.rows().count(), 3u);
+    EXPECT_EQ(ui.yields, 1) << "the later two came within the hour";
 }
 
 TEST_F(AddFilesByDialogTest, SingleUnqueryablePathIsRefusedWithAMessage) {
