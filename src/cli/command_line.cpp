@@ -88,8 +88,10 @@ InputEncoding ParseEncoding(const std::string& text) {
     if (const auto encoding = EncodingNamed(text)) {
         return *encoding;
     }
-    throw UsageError("--encoding takes as-is, utf-8, windows-1252, iso-8859-1 or utf-16, not \"" +
-                     text + "\"");
+    throw UsageError(
+        "--encoding takes as-is, utf-8, windows-1252, iso-8859-1, utf-16, utf-16le or utf-16be, "
+        "not \"" +
+        text + "\"");
 }
 
 // name is the long name; typed what the user wrote, for the messages.

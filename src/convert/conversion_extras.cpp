@@ -1,5 +1,7 @@
 #include "convert/conversion_extras.h"
 
+#include <algorithm>
+
 namespace tessaline {
 
 std::string_view EncodingName(InputEncoding encoding) {
@@ -12,8 +14,12 @@ std::string_view EncodingName(InputEncoding encoding) {
 }
 
 std::optional<InputEncoding> EncodingNamed(std::string_view name) {
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
     for (const auto& [which, known] : kEncodingNames) {
-        if (known == name) {
+        if (std::equal(known.begin(), known.end(), name.begin(), name.end(),
+                       [&](char a, char b) { return a == lower(b); })) {
             return which;
         }
     }

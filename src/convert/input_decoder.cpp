@@ -64,6 +64,8 @@ bool DecodingStream::decodeMore() {
             decodeSingleByte();
             break;
         case InputEncoding::Utf16:
+        case InputEncoding::Utf16Le:
+        case InputEncoding::Utf16Be:
             decodeUtf16();
             break;
     }
@@ -76,6 +78,9 @@ void DecodingStream::start() {
     if (encoding_ == InputEncoding::Utf16) {
         // The mark says the byte order; it is then decoded like any character.
         bigEndian_ = head.size() >= 2 && head[0] == '\xFE' && head[1] == '\xFF';
+    } else if (encoding_ == InputEncoding::Utf16Le || encoding_ == InputEncoding::Utf16Be) {
+        // A named order: a mark of that order becomes U+FEFF, another U+FFFE.
+        bigEndian_ = encoding_ == InputEncoding::Utf16Be;
     } else if (encoding_ != InputEncoding::Utf8 && head.starts_with(kUtf8Mark)) {
         // Before single-byte text a UTF-8 mark is still the mark, not three characters.
         inBegin_ += kUtf8Mark.size();

@@ -44,15 +44,16 @@ void PreambleStream::take() {
     if (!std::string_view(ahead_).starts_with(kSeparatorLine)) {
         return;
     }
-    // The line as the line reader has it: up to a line feed, less the CR of
-    // a CR LF; at the end of the text, whatever is left.
-    const auto lineFeed = fillToLineEnd();
-    auto line = std::string_view(ahead_).substr(0, lineFeed.value_or(ahead_.size()));
-    if (lineFeed && line.ends_with('\r')) {
-        line.remove_suffix(1);
+    // The line as quoted records end it: at LF, CR LF or a lone CR; at the
+    // end of the text, whatever is left.
+    const auto lineEnd = fillToLineEnd();
+    const auto end = lineEnd.value_or(ahead_.size());
+    separator_ = ahead_.substr(kSeparatorLine.size(), end - kSeparatorLine.size());
+    auto after = end;
+    if (lineEnd) {
+        after += ahead_[end] == '\r' && end + 1 < ahead_.size() && ahead_[end + 1] == '\n' ? 2 : 1;
     }
-    separator_ = std::string(line.substr(kSeparatorLine.size()));
-    ahead_.erase(0, lineFeed ? *lineFeed + 1 : ahead_.size());
+    ahead_.erase(0, after);
 }
 
 void PreambleStream::fillTo(std::size_t bytes) {
@@ -67,7 +68,9 @@ void PreambleStream::fillTo(std::size_t bytes) {
 std::optional<std::size_t> PreambleStream::fillToLineEnd() {
     std::size_t scanned = 0;
     for (;;) {
-        if (const auto at = ahead_.find('\n', scanned); at != std::string::npos) {
+        if (const auto at = ahead_.find_first_of("\r\n", scanned); at != std::string::npos) {
+            // Whether a CR stands alone shows only with the byte after it.
+            fillTo(at + 2);
             return at;
         }
         if (ended_) {

@@ -12,7 +12,8 @@ namespace tessaline {
 // What stands before the first record, taken off in one place: the
 // byte-order mark U+FEFF, where text is decoded or read as quoted records
 // (elsewhere bytes pass as they are), and, for quoted records, a first line
-// "sep=X" (Excel's way of naming the separator), which is no row. The text
+// "sep=X" (Excel's way of naming the separator), which is no row; it ends as
+// quoted records' lines do, at LF, CR LF or a lone CR. The text
 // is looked at on the first read, so that a failure to read is the reader's.
 class PreambleStream final : public platform::ReadStream {
   public:
@@ -32,7 +33,8 @@ class PreambleStream final : public platform::ReadStream {
     void take();
     // Reads until what is ahead holds at least bytes, or the text ends.
     void fillTo(std::size_t bytes);
-    // Reads until what is ahead holds a line feed; its place, if any.
+    // Reads until what is ahead holds a CR or LF, and the byte after it; the
+    // place of the first, if any.
     std::optional<std::size_t> fillToLineEnd();
 
     platform::ReadStream& text_;

@@ -6,19 +6,41 @@ namespace tessaline {
 
 void QuotedRecordReader::line(std::string_view text, std::string_view terminator,
                               std::int64_t number, RecordSink& sink) {
-    if (!inRecord_) {
-        sink.beginRecord();
-        inRecord_ = true;
-        atFieldStart_ = true;
-        if (text.empty()) {
-            // An empty line is a record without cells.
-            sink.endRecord();
-            inRecord_ = false;
-            return;
+    // A CR left in a line stands alone: a CR before LF is the terminator's.
+    const bool crEnds = lonelyCrEnds_ && text.find('\r') != std::string_view::npos;
+    // After a lone CR: true when the line is done. A CR right before the
+    // line's own break leaves that break an empty line of its own.
+    const auto afterLoneCr = [&](std::size_t& pos) {
+        if (pos < text.size()) {
+            return false;
         }
-    }
+        if (!terminator.empty()) {
+            sink.beginRecord();
+            sink.endRecord();
+        }
+        return true;
+    };
     std::size_t pos = 0;
     for (;;) {
+        if (!inRecord_) {
+            sink.beginRecord();
+            inRecord_ = true;
+            atFieldStart_ = true;
+            if (pos == text.size()) {
+                // An empty line is a record without cells.
+                sink.endRecord();
+                inRecord_ = false;
+                return;
+            }
+            if (crEnds && text[pos] == '\r') {
+                sink.endRecord();
+                inRecord_ = false;
+                if (afterLoneCr(++pos)) {
+                    return;
+                }
+                continue;
+            }
+        }
         if (inQuotes_) {
             if (!quoted(text, pos, sink)) {
                 sink.cellText(terminator);  // the line break belongs to the field
@@ -26,38 +48,54 @@ void QuotedRecordReader::line(std::string_view text, std::string_view terminator
             }
             continue;
         }
-        if (unquoted(text, pos, sink)) {
+        const auto stop = unquoted(text, pos, sink, crEnds);
+        if (stop == Stop::QuoteOpens) {
             inQuotes_ = true;
             quoteLine_ = number;
             continue;
         }
         sink.endRecord();
         inRecord_ = false;
-        return;
+        if (stop == Stop::LineEnds || afterLoneCr(pos)) {
+            return;
+        }
     }
 }
 
-bool QuotedRecordReader::unquoted(std::string_view text, std::size_t& pos, RecordSink& sink) {
+QuotedRecordReader::Stop QuotedRecordReader::unquoted(std::string_view text, std::size_t& pos,
+                                                      RecordSink& sink, bool crEnds) {
     for (;;) {
         if (atFieldStart_ && pos < text.size() && text[pos] == '"') {
             atFieldStart_ = false;
             ++pos;
-            return true;
+            return Stop::QuoteOpens;
         }
         // After a closing quote the cell is open already; otherwise it is whole.
         const bool whole = atFieldStart_;
         atFieldStart_ = false;
         const auto hit = splitter_.find(text, pos);
-        const auto end = hit == std::string_view::npos ? text.size() : hit;
+        auto end = hit == std::string_view::npos ? text.size() : hit;
+        bool recordEnds = false;
+        if (crEnds) {
+            if (const auto cr = text.substr(pos, end - pos).find('\r');
+                cr != std::string_view::npos) {
+                end = pos + cr;
+                recordEnds = true;
+            }
+        }
         if (whole) {
             sink.wholeCell(text.substr(pos, end - pos));
         } else {
             sink.cellText(text.substr(pos, end - pos));
             sink.endCell();
         }
+        if (recordEnds) {
+            pos = end + 1;
+            return Stop::RecordEnds;
+        }
         if (hit == std::string_view::npos) {
             pos = text.size();
-            return false;
+            return Stop::LineEnds;
         }
         pos = hit + splitter_.separatorSize();
         atFieldStart_ = true;

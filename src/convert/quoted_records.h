@@ -42,11 +42,14 @@ class RecordSink {
 // kept as they are, and "" stands for one quote; the enclosing quotes are not
 // part of the cell, and bytes after the closing quote up to the separator or
 // the line's end are kept as they stand. A quote inside an unquoted field is
-// plain text. A record therefore spans as many input lines as its quoted
-// fields do; an empty line is a record without cells.
+// plain text. Outside quotes a lone CR ends a record as a line break does
+// (old Mac files), unless the separator holds one. A record therefore spans
+// as many input lines as its quoted fields do; an empty line is a record
+// without cells.
 class QuotedRecordReader {
   public:
-    explicit QuotedRecordReader(std::string_view separator) : splitter_(separator) {}
+    explicit QuotedRecordReader(std::string_view separator)
+        : splitter_(separator), lonelyCrEnds_(separator.find('\r') == std::string_view::npos) {}
 
     // One input line, numbered from 1, and the terminator it ended with
     // ("\n", "\r\n", or "" for a last line without one).
@@ -57,13 +60,16 @@ class QuotedRecordReader {
     std::optional<std::int64_t> finish(RecordSink& sink);
 
   private:
-    // The rest of a line outside quotes, from pos, its last cell included:
-    // true when a quote opens.
-    bool unquoted(std::string_view text, std::size_t& pos, RecordSink& sink);
+    enum class Stop { QuoteOpens, LineEnds, RecordEnds };
+    // The rest of a line outside quotes, from pos, its last cell included,
+    // up to where a quote opens, the line ends, or (crEnds) a lone CR ends
+    // the record.
+    Stop unquoted(std::string_view text, std::size_t& pos, RecordSink& sink, bool crEnds);
     // The rest of a line inside quotes: true when the quote closes.
     bool quoted(std::string_view text, std::size_t& pos, RecordSink& sink);
 
     FieldSplitter splitter_;
+    bool lonelyCrEnds_;
     bool inRecord_ = false;
     bool inQuotes_ = false;
     bool atFieldStart_ = true;

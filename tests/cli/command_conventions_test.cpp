@@ -51,6 +51,16 @@ TEST(CommandConventionsTest, WhatEachArgumentListPrintsAndExitsWith) {
          "tessaline-convert: --mode takes table or text, not \"wide\"\n" + kTry,
          kExitUsage},
         {{"--version=2"}, "", "tessaline-convert: --version takes no value\n" + kTry, kExitUsage},
+        {{"--encoding", "UTF-8", "--beside-input"},
+         "",
+         "tessaline-convert: no input files given\n" + kTry,
+         kExitUsage},
+        {{"--encoding", "utf 8", "--beside-input", "a"},
+         "",
+         "tessaline-convert: --encoding takes as-is, utf-8, windows-1252, iso-8859-1, utf-16, "
+         "utf-16le or utf-16be, not \"utf 8\"\n" +
+             kTry,
+         kExitUsage},
         {{"a.txt"},
          "",
          "tessaline-convert: say where results go: --output-dir DIR or --beside-input\n" + kTry,

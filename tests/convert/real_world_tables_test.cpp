@@ -88,6 +88,18 @@ TEST(QuotedFieldsTest, RecordsAsRfc4180HasThemWithAnySeparator) {
         {"\xEF\xBB\xBF\"x\",y", ",", {{"x", "y"}}},
         {"a\nsep=;", ",", {{"a"}, {"sep=;"}}},
         {"\"a,b\",c", "", {{"a,b,c"}}},
+        // A lone CR ends a record outside quotes, as Python's csv reads it.
+        {"a,b\rc,d\r", ",", {{"a", "b"}, {"c", "d"}}},
+        {"a\r\r\n", ",", {{"a"}, {}}},
+        {"a\r\rb", ",", {{"a"}, {}, {"b"}}},
+        {"\r\r", ",", {{}, {}}},
+        {"\r\r\n", ",", {{}, {}}},
+        {"a\r\nb", ",", {{"a"}, {"b"}}},
+        {"\"x\ry\",z\rw", ",", {{"x\ry", "z"}, {"w"}}},
+        {"\"x\"y\rw", ",", {{"xy"}, {"w"}}},
+        {"a\r", ",", {{"a"}}},
+        {"a\rb", "\r", {{"a", "b"}}},
+        {"sep=;\ra;b\rc;d", ",", {{"a", "b"}, {"c", "d"}}},
     };
     for (const auto& c : cases) {
         for (const std::size_t step : {1u, 7u, 4096u}) {
@@ -205,11 +217,17 @@ TEST(InputEncodingTest, ThePreambleIsTakenOffInOnePlace) {
         {InputEncoding::Utf8, false, mark + mark + "x", mark + "x", {}},
         {InputEncoding::Windows1252, false, mark + "\xE9", "\xC3\xA9", {}},
         {InputEncoding::Utf16, false, std::string("\xFE\xFF\0h\0i", 6), "hi", {}},
+        // A named byte order: no mark needed, and a mark of that order dropped.
+        {InputEncoding::Utf16Be, false, std::string("\0h\0i", 4), "hi", {}},
+        {InputEncoding::Utf16Be, false, std::string("\xFE\xFF\0h", 4), "h", {}},
+        {InputEncoding::Utf16Le, false, std::string("\xFF\xFEh\0", 4), "h", {}},
+        {InputEncoding::Utf16Le, false, std::string("\xFE\xFFh\0", 4), "\xEF\xBF\xBEh", {}},
         {InputEncoding::AsIs, true, "sep=;\r\na;b\n", "a;b\n", ";"},
         {InputEncoding::AsIs, true, mark + "sep=||\na||b", "a||b", "||"},
-        {InputEncoding::AsIs, true, "sep=;\rx\n", "", ";\rx"},
+        {InputEncoding::AsIs, true, "sep=;\rx\n", "x\n", ";"},
         {InputEncoding::AsIs, true, "sep=\t", "", "\t"},
-        {InputEncoding::AsIs, true, "sep=;\r", "", ";\r"},
+        {InputEncoding::AsIs, true, "sep=;\r", "", ";"},
+        {InputEncoding::AsIs, true, "sep=;\r\n\ra", "\ra", ";"},
         {InputEncoding::AsIs, true, "se", "se", {}},
         {InputEncoding::AsIs, true, "x\nsep=;\n", "x\nsep=;\n", {}},
         {InputEncoding::AsIs, false, "sep=;\na\n", "sep=;\na\n", {}},
@@ -228,6 +246,37 @@ TEST(InputEncodingTest, ThePreambleIsTakenOffInOnePlace) {
             EXPECT_EQ(input.namedSeparator(), c.separator) << ::testing::PrintToString(c.input);
         }
     }
+}
+
+// Names as people type them: any case, and the usual labels.
+TEST(InputEncodingTest, NamesAndLabelsInAnyCase) {
+    const std::vector<std::pair<std::string, std::optional<InputEncoding>>> cases = {
+        {"as-is", InputEncoding::AsIs},
+        {"UTF-8", InputEncoding::Utf8},
+        {"utf8", InputEncoding::Utf8},
+        {"Windows-1252", InputEncoding::Windows1252},
+        {"CP1252", InputEncoding::Windows1252},
+        {"x-cp1252", InputEncoding::Windows1252},
+        {"ISO-8859-1", InputEncoding::Iso8859_1},
+        {"latin1", InputEncoding::Iso8859_1},
+        {"L1", InputEncoding::Iso8859_1},
+        {"iso8859-1", InputEncoding::Iso8859_1},
+        {"ISO_8859-1", InputEncoding::Iso8859_1},
+        {"UTF-16", InputEncoding::Utf16},
+        {"utf-16le", InputEncoding::Utf16Le},
+        {"UTF-16BE", InputEncoding::Utf16Be},
+        {"utf 8", std::nullopt},
+        {"utf-8 ", std::nullopt},
+        {"", std::nullopt},
+        {"utf-16-le", std::nullopt},
+    };
+    for (const auto& [name, encoding] : cases) {
+        EXPECT_EQ(EncodingNamed(name), encoding) << name;
+    }
+    for (const auto& [encoding, name] : kEncodingNames) {
+        EXPECT_EQ(EncodingNamed(EncodingName(encoding)), encoding) << name << " round trip";
+    }
+    EXPECT_EQ(EncodingName(InputEncoding::Utf16Be), "utf-16be");
 }
 
 TEST(InputEncodingTest, LinesAreFoundInTheDecodedTextAndTheCountReachesTheNotes) {

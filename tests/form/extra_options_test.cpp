@@ -67,12 +67,19 @@ TEST_F(ExtraOptionsTest, StartUpRestoresEachChoiceAndReportsWhatDoesNotRead) {
     EXPECT_FALSE(extras.wholeDocument);
     EXPECT_EQ(extras.encoding, InputEncoding::Utf16);
     ASSERT_EQ(startUi.messages.size(), 1u);
+    // A name as a person types it reads too.
+    settings.write(setting::kInputEncoding.key, "Latin1");
+    test::ScriptedUi typedUi;
+    MainForm typed(settings, typedUi, observer);
+    typed.load();
+    EXPECT_EQ(typed.options().extras.encoding, InputEncoding::Iso8859_1);
+    EXPECT_EQ(typedUi.messages.size(), 1u) << "only the escape setting's own report";
     EXPECT_EQ(startUi.messages[0].text.find("Type mismatch\r\nin TessalineTable2021/08/31.Form1."
                                             "Form_Load at line 204"),
               0u)
         << startUi.messages[0].text;
 
-    settings.write(setting::kInputEncoding.key, "latin1");
+    settings.write(setting::kInputEncoding.key, "latin9");  // no encoding of ours
     test::ScriptedUi againUi;
     MainForm again(settings, againUi, observer);
     again.load();
