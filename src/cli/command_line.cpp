@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/value_readers.h"
 
@@ -197,6 +198,15 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
     }
     if (line.help || line.version) {
         return line;
+    }
+    // Options that mean something only to a table.
+    if (line.mode == RenderMode::Text) {
+        for (const auto& [on, option] : {std::pair{line.extras.quotedFields, "--csv"},
+                                         std::pair{line.extras.headerRow, "--header"}}) {
+            if (on) {
+                throw UsageError(std::string(option) + " applies to tables, not to --mode text");
+            }
+        }
     }
     const auto streams = std::count(line.files.begin(), line.files.end(), kStandardStreams);
     if (streams > 1) {

@@ -37,7 +37,9 @@ OptionsMenu::OptionsMenu(MainForm& form, QWidget* window)
 
 void OptionsMenu::refresh() {
     for (const auto& item : kMenuItems) {
-        actions_[static_cast<std::size_t>(item.action)]->setChecked(form_.menuChecked(item.action));
+        auto* action = actions_[static_cast<std::size_t>(item.action)];
+        action->setChecked(form_.menuChecked(item.action));
+        action->setEnabled(form_.menuEnabled(item.action));
     }
 }
 

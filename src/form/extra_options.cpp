@@ -59,6 +59,11 @@ bool ExtraOptions::checked(MenuAction action) const {
     return FlagOf(extras, action);
 }
 
+bool ExtraOptions::enabled(MenuAction action) const {
+    const bool tableOnly = action == MenuAction::QuotedFields || action == MenuAction::HeaderRow;
+    return !tableOnly || !form_.options.textMode;
+}
+
 void ExtraOptions::restore(GuardedRoutine& routine) {
     auto& settings = form_.services.settings;
     int label = 200;

@@ -16,6 +16,9 @@ class ExtraOptions {
     void perform(MenuAction action);
     // Whether the item shows its check or radio mark.
     bool checked(MenuAction action) const;
+    // Whether the item can be chosen: the table's own choices are greyed
+    // while the paragraph rendering is chosen, and keep their mark.
+    bool enabled(MenuAction action) const;
 
     // Start-up, after the described steps: each choice from the store
     // (labels 200 to 208); one that does not read keeps its default.

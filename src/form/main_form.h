@@ -56,6 +56,7 @@ class MainForm {
     // What an item of the "Options" menu does, and whether it shows its mark.
     void perform(MenuAction action) { extras_.perform(action); }
     bool menuChecked(MenuAction action) const { return extras_.checked(action); }
+    bool menuEnabled(MenuAction action) const { return extras_.enabled(action); }
 
     void addTextFiles() { addByDialog_.run(); }                   // "Add Text File(s)"
     void startConverting() { batch_.start(); }                    // "Start Converting To HTML"

@@ -68,6 +68,8 @@ void ShowMenuChoices(HMENU bar, const MainForm& form) {
     int chosen = MenuId(MenuAction::EncodingAsIs);
     for (const auto& item : kMenuItems) {
         const bool on = form.menuChecked(item.action);
+        ::EnableMenuItem(bar, static_cast<UINT>(MenuId(item.action)),
+                         MF_BYCOMMAND | (form.menuEnabled(item.action) ? MF_ENABLED : MF_GRAYED));
         if (item.encoding) {
             chosen = on ? MenuId(item.action) : chosen;
         } else {

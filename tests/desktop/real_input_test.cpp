@@ -317,6 +317,17 @@ TEST_F(RealInputTest, TheOptionsMenuIsClickedThroughAndEveryChoiceIsStored) {
     EXPECT_EQ(stored.read(setting::kInputEncoding.key, ""), "utf-16");
     EXPECT_EQ(stored.read(setting::kHeaderRow.key, "<absent>"), "<absent>") << "never clicked";
 
+    // The paragraph rendering greys the table's own choices, which keep their mark.
+    auto* textMode = window->findChild<QRadioButton*>(QStringLiteral("Option1"));
+    QTest::mouseClick(textMode, Qt::LeftButton);
+    auto* quoted = item(options, MenuItemOf(MenuAction::QuotedFields).caption);
+    EXPECT_FALSE(quoted->isEnabled());
+    EXPECT_TRUE(quoted->isChecked());
+    EXPECT_FALSE(item(options, MenuItemOf(MenuAction::HeaderRow).caption)->isEnabled());
+    EXPECT_TRUE(item(options, MenuItemOf(MenuAction::EscapeHtml).caption)->isEnabled());
+    QTest::mouseClick(window->findChild<QRadioButton*>(QStringLiteral("Option2")), Qt::LeftButton);
+    EXPECT_TRUE(quoted->isEnabled());
+
     // A second start shows the stored choices.
     window.reset();
     window = start();

@@ -88,6 +88,23 @@ TEST_F(ExtraOptionsTest, StartUpRestoresEachChoiceAndReportsWhatDoesNotRead) {
     EXPECT_NE(againUi.messages[1].text.find("at line 208"), std::string::npos);
 }
 
+// The table's own choices mean nothing to a paragraph: greyed while it is
+// chosen, with their marks kept for when a table is chosen again.
+TEST_F(ExtraOptionsTest, TheTablesOwnChoicesAreGreyedForAParagraph) {
+    form.perform(MenuAction::QuotedFields);
+    form.perform(ControlAction::ChooseTextMode);
+    for (const auto& item : kMenuItems) {
+        const bool tableOnly =
+            item.action == MenuAction::QuotedFields || item.action == MenuAction::HeaderRow;
+        EXPECT_EQ(form.menuEnabled(item.action), !tableOnly) << item.caption;
+    }
+    EXPECT_TRUE(form.menuChecked(MenuAction::QuotedFields));
+    form.perform(ControlAction::ChooseTableMode);
+    for (const auto& item : kMenuItems) {
+        EXPECT_TRUE(form.menuEnabled(item.action)) << item.caption;
+    }
+}
+
 TEST_F(ExtraOptionsTest, TheBatchRunConvertsWithTheChoices) {
     std::filesystem::create_directory(folder.file("out"));
     form.optionHandlers().changeOutputFolder(folder.file("out") + test::Native("/"));
