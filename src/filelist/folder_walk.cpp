@@ -212,10 +212,12 @@ void FolderWalk::walkFiles(const std::string& folder, const std::string& pattern
             const auto walked = entry.substr(0, entry.size() - 1);
             UnusableNames unusable;
             for (const auto& file : filesOf(entry, walked, pattern, unusable)) {
-                const auto path = walked + Separator() + file.name;
-                if (file.maybeLink && !file.plain &&
-                    leadsOutside(path, CollapseDoubledSeparators(path))) {
-                    continue;
+                // Only a name the listing could not call plain may be a link.
+                if (file.maybeLink && !file.plain) {
+                    const auto path = walked + Separator() + file.name;
+                    if (leadsOutside(path, CollapseDoubledSeparators(path))) {
+                        continue;
+                    }
                 }
                 if (auto row = WalkedFileRow(walked, file, services_.fs)) {
                     onRow(std::move(*row));
