@@ -27,6 +27,22 @@ std::optional<Utf8Character> DecodeUtf8(std::string_view text, std::size_t pos) 
     return Utf8Character{code, length};
 }
 
+bool ValidUtf8Start(std::string_view bytes, bool wholeText) {
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        if (const auto c = DecodeUtf8(bytes, pos)) {
+            pos += c->length;
+            continue;
+        }
+        return !wholeText && bytes.size() - pos < 4 && pos + Utf8SpanAt(bytes, pos) >= bytes.size();
+    }
+    return true;
+}
+
 std::size_t Utf8SpanAt(std::string_view text, std::size_t pos) {
     std::size_t length = 1;
     while (pos + length < text.size() &&

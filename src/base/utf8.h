@@ -20,6 +20,10 @@ std::optional<Utf8Character> DecodeUtf8(std::string_view text, std::size_t pos);
 // continuation bytes after it. At least 1, whatever the bytes are.
 std::size_t Utf8SpanAt(std::string_view text, std::size_t pos);
 
+// True when bytes are valid UTF-8; a character cut off at their end counts
+// as valid unless they are the whole text.
+bool ValidUtf8Start(std::string_view bytes, bool wholeText);
+
 // Appends a code point in UTF-8.
 void AppendUtf8(std::string& out, char32_t code);
 

@@ -76,8 +76,8 @@ std::string LongNameOf(char letter) {
 }
 
 bool TakesValue(const std::string& name) {
-    for (const auto* flag :
-         {"--help", "--version", "--beside-input", "--csv", "--header", "--escape", "--document"}) {
+    for (const auto* flag : {"--help", "--version", "--beside-input", "--csv", "--header",
+                             "--escape", "--document", "--detect-separator"}) {
         if (name == flag) {
             return false;
         }
@@ -90,8 +90,8 @@ InputEncoding ParseEncoding(const std::string& text) {
         return *encoding;
     }
     throw UsageError(
-        "--encoding takes as-is, utf-8, windows-1252, iso-8859-1, utf-16, utf-16le or utf-16be, "
-        "not \"" +
+        "--encoding takes as-is, utf-8, windows-1252, iso-8859-1, utf-16, utf-16le, utf-16be or "
+        "auto, not \"" +
         text + "\"");
 }
 
@@ -144,6 +144,8 @@ void ApplyOption(CommandLine& line, bool& placed, const std::string& name, const
         line.extras.escapeHtml = true;
     } else if (name == "--document") {
         line.extras.wholeDocument = true;
+    } else if (name == "--detect-separator") {
+        line.extras.detectSeparator = true;
     } else if (name == "--encoding") {
         line.extras.encoding = ParseEncoding(value());
     } else {
@@ -201,8 +203,10 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
     }
     // Options that mean something only to a table.
     if (line.mode == RenderMode::Text) {
-        for (const auto& [on, option] : {std::pair{line.extras.quotedFields, "--csv"},
-                                         std::pair{line.extras.headerRow, "--header"}}) {
+        for (const auto& [on, option] :
+             {std::pair{line.extras.quotedFields, "--csv"},
+              std::pair{line.extras.headerRow, "--header"},
+              std::pair{line.extras.detectSeparator, "--detect-separator"}}) {
             if (on) {
                 throw UsageError(std::string(option) + " applies to tables, not to --mode text");
             }

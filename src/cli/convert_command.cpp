@@ -82,12 +82,15 @@ InputList InputFiles(const CommandLine& line, Diagnostics& diagnostics, platform
     return inputs;
 }
 
-// A decoded input's bytes that were not valid in its encoding.
-void TellReplaced(const std::string& input, std::uint64_t replaced, Diagnostics& diagnostics) {
-    if (replaced > 0) {
-        diagnostics.note(input, std::to_string(replaced) +
-                                    (replaced == 1 ? " byte sequence" : " byte sequences") +
-                                    " not valid in the input encoding written as U+FFFD");
+// What the data of a written result held: bytes not valid in the encoding
+// are noted, a quoted field never closed fails the input.
+void TellDataWarnings(const std::string& input, const ConversionReport& report,
+                      Diagnostics& diagnostics) {
+    if (const auto unclosed = UnclosedQuoteWarning(report)) {
+        diagnostics.fail(input, *unclosed);
+    }
+    if (const auto replaced = ReplacedBytesWarning(report)) {
+        diagnostics.note(input, *replaced);
     }
 }
 
@@ -100,7 +103,7 @@ void ConvertStandardStreams(const ConversionTarget& target, const WriterServices
     if (const auto report =
             ConvertStream(*input, *output, name,
                           Rendering{target.mode, target.separator, target.extras}, services)) {
-        TellReplaced(name, report.replacedCharacters, diagnostics);
+        TellDataWarnings(name, report, diagnostics);
     }
 }
 
@@ -115,7 +118,7 @@ void Tell(const std::string& input, const ConversionResult& result, Diagnostics&
                                         result.replacedInput + ", an input of this run");
             break;
         case ConversionOutcome::Converted:
-            TellReplaced(input, result.report.replacedCharacters, diagnostics);
+            TellDataWarnings(input, result.report, diagnostics);
             if (!result.earlierInput.empty()) {
                 diagnostics.note(input, "its output " + result.output +
                                             " replaces the one made from " + result.earlierInput +

@@ -8,8 +8,6 @@
 
 namespace tessaline {
 
-namespace {}  // namespace
-
 void AppendEscapedTo(PieceBuffer& out, std::string_view text) {
     // In pieces that fit the buffer however they grow.
     const std::size_t piece = std::max<std::size_t>(out.capacity() / EscapedSizeAtMost(1), 1);
@@ -69,6 +67,15 @@ void CellWriter::cellText(std::string_view text) {
     } else {
         out_.append(text);
     }
+}
+
+void CellWriter::cellLineBreak(std::string_view lineBreak) {
+    if (!open_) {
+        openCell();
+    }
+    written_ = true;
+    out_.append("<br>");
+    out_.append(lineBreak);
 }
 
 void CellWriter::endCell() {

@@ -62,6 +62,8 @@ class CellWriter final : public RecordSink {
         }
     }
     void cellText(std::string_view text) override;
+    // Shown as a break too: <br>, then the break as it was read.
+    void cellLineBreak(std::string_view lineBreak) override;
     void endCell() override;
     void endRecord() override {
         routine_.mark(writer_step::kRowEnd);

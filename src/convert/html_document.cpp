@@ -13,20 +13,6 @@ namespace tessaline {
 
 namespace {
 
-bool ValidUtf8Start(std::string_view bytes, bool wholeInput) {
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        if (const auto c = DecodeUtf8(bytes, pos)) {
-            pos += c->length;
-            continue;
-        }
-        // A character cut off by the end of what was looked at still counts.
-        return !wholeInput && bytes.size() - pos < 4 &&
-               pos + Utf8SpanAt(bytes, pos) >= bytes.size();
-    }
-    return true;
-}
-
 // UTF-8 text in Windows-1252, references for what it cannot hold; bytes that
 // are not UTF-8 stay as they are.
 std::string Utf8ToWindows1252(std::string_view text) {

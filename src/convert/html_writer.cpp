@@ -42,7 +42,6 @@ class FileConversion {
         : name_(name),
           rendering_(rendering),
           extras_(rendering.extras),
-          splitter_(rendering.separator),
           services_(services),
           routine_(services.reporter, location::kConvertFile) {}
 
@@ -69,7 +68,7 @@ class FileConversion {
         output_ = &output;
         std::optional<AssembledInput> input;
         if (!routine_.step(writer_step::kReadAhead,
-                           [&] { input.emplace(raw, extras_, quoted()); })) {
+                           [&] { input.emplace(raw, extras_, rendering_.mode); })) {
             return {};
         }
         if (extras_.wholeDocument) {
@@ -83,6 +82,7 @@ class FileConversion {
         ConversionReport report;
         report.written = writeHead(out) && writeBody(*input, out) && writeTail(out) && close(out);
         report.replacedCharacters = input->replacedCharacters();
+        report.unclosedQuoteLine = unclosed_;
         return report;
     }
 
@@ -118,15 +118,17 @@ class FileConversion {
         if (quoted()) {
             return writeRecords(lines, input, cells);
         }
-        return pumpLines(lines, cells, nullptr,
-                         [&](std::string_view line, std::int64_t) { writeLine(line, out, cells); });
+        const FieldSplitter splitter(input.separator(rendering_.separator));
+        return pumpLines(lines, cells, nullptr, [&](std::string_view line, std::int64_t) {
+            writeLine(line, splitter, out, cells);
+        });
     }
 
     bool writeRecords(LineReader& lines, const AssembledInput& input, CellWriter& cells) {
         std::optional<QuotedRecordReader> records;
         const auto start = [&] {
             if (!records) {
-                records.emplace(input.namedSeparator().value_or(rendering_.separator));
+                records.emplace(input.separator(rendering_.separator));
             }
         };
         const bool read =
@@ -182,18 +184,10 @@ class FileConversion {
         }
     }
 
-    // The last record is closed; a quoted field never closed is reported
-    // under the read step, and the file is still written.
+    // The last record is closed; a quoted field never closed is noted in
+    // the report, and the file is still written.
     bool finishRecords(QuotedRecordReader& records, CellWriter& cells) {
-        std::optional<std::int64_t> unclosed;
-        if (!routine_.attempt([&] { unclosed = records.finish(cells); })) {
-            return false;
-        }
-        if (unclosed) {
-            routine_.step(writer_step::kReadLine,
-                          [&] { throw UnclosedQuotedField(name_, *unclosed); });
-        }
-        return true;
+        return routine_.attempt([&] { unclosed_ = records.finish(cells); });
     }
 
     // A failing caption, repaint or yield costs only its own step.
@@ -207,10 +201,11 @@ class FileConversion {
         routine_.step(writer_step::kYield, [&] { progress.yieldToEventLoop(); });
     }
 
-    void writeLine(std::string_view line, PieceBuffer& out, CellWriter& cells) {
+    void writeLine(std::string_view line, const FieldSplitter& splitter, PieceBuffer& out,
+                   CellWriter& cells) {
         if (table()) {
             cells.beginRecord();
-            splitter_.forEach(line, [&](std::string_view field) { cells.wholeCell(field); });
+            splitter.forEach(line, [&](std::string_view field) { cells.wholeCell(field); });
             cells.endRecord();
             return;
         }
@@ -249,11 +244,11 @@ class FileConversion {
     const std::string& name_;
     const Rendering& rendering_;
     const ConversionExtras& extras_;
-    FieldSplitter splitter_;
     const WriterServices& services_;
     GuardedRoutine routine_;
     MarkupRules rules_;
     std::string documentHead_;
+    std::optional<std::int64_t> unclosed_;
     const std::string* outputPath_ = nullptr;
     std::unique_ptr<platform::ReplacementFile> ownedOutput_;
     std::unique_ptr<platform::ReadStream> ownedInput_;

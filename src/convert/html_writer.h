@@ -6,6 +6,7 @@
 #include "base/error_report.h"
 #include "convert/conversion_extras.h"
 #include "convert/conversion_options.h"
+#include "convert/conversion_report.h"
 #include "convert/line_reader.h"
 #include "convert/piece_buffer.h"
 #include "convert/progress_feedback.h"
@@ -45,14 +46,6 @@ struct Rendering {
     RenderMode mode = RenderMode::Table;
     const std::string& separator;
     ConversionExtras extras{};
-};
-
-// What converting one input came to.
-struct ConversionReport {
-    bool written = false;
-    // Input bytes not valid in the named encoding, each written as U+FFFD.
-    std::uint64_t replacedCharacters = 0;
-    explicit operator bool() const { return written; }
 };
 
 // Turns one text file into an HTML table (one row per line, one cell per

@@ -57,6 +57,7 @@ bool DecodingStream::decodeMore() {
     switch (encoding_) {
         case InputEncoding::Utf8:
         case InputEncoding::AsIs:
+        case InputEncoding::Auto:  // told before decoding; never seen here
             decodeUtf8();
             break;
         case InputEncoding::Windows1252:

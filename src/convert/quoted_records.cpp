@@ -43,7 +43,9 @@ void QuotedRecordReader::line(std::string_view text, std::string_view terminator
         }
         if (inQuotes_) {
             if (!quoted(text, pos, sink)) {
-                sink.cellText(terminator);  // the line break belongs to the field
+                if (!terminator.empty()) {
+                    sink.cellLineBreak(terminator);  // the line break belongs to the field
+                }
                 return;
             }
             continue;
@@ -109,12 +111,12 @@ bool QuotedRecordReader::quoted(std::string_view text, std::size_t& pos, RecordS
                 ? static_cast<const char*>(std::memchr(text.data() + pos, '"', text.size() - pos))
                 : nullptr;
         if (quote == nullptr) {
-            sink.cellText(text.substr(pos));
+            quotedText(text.substr(pos), sink);
             pos = text.size();
             return false;
         }
         const auto at = static_cast<std::size_t>(quote - text.data());
-        sink.cellText(text.substr(pos, at - pos));
+        quotedText(text.substr(pos, at - pos), sink);
         if (at + 1 < text.size() && text[at + 1] == '"') {
             sink.cellText("\"");
             pos = at + 2;
@@ -124,6 +126,20 @@ bool QuotedRecordReader::quoted(std::string_view text, std::size_t& pos, RecordS
         pos = at + 1;
         return true;
     }
+}
+
+void QuotedRecordReader::quotedText(std::string_view text, RecordSink& sink) const {
+    // A CR left in a line stands alone: a CR before LF is the terminator's.
+    while (lonelyCrEnds_) {
+        const auto cr = text.find('\r');
+        if (cr == std::string_view::npos) {
+            break;
+        }
+        sink.cellText(text.substr(0, cr));
+        sink.cellLineBreak("\r");
+        text.remove_prefix(cr + 1);
+    }
+    sink.cellText(text);
 }
 
 std::optional<std::int64_t> QuotedRecordReader::finish(RecordSink& sink) {

@@ -2,25 +2,12 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include "base/failure.h"
 
 #include "convert/field_splitter.h"
 
 namespace tessaline {
-
-// A quoted field still open when the input ended; the file is written all
-// the same, and this names it and the line where the field began.
-class UnclosedQuotedField : public std::runtime_error, public FailureSubject, public TerseFailure {
-  public:
-    UnclosedQuotedField(const std::string& input, std::int64_t line)
-        : std::runtime_error("Quoted field from line " + std::to_string(line) + " is never closed"),
-          FailureSubject(input),
-          TerseFailure("line " + std::to_string(line) + ": quoted field never closed") {}
-};
 
 // Where the record reader hands what it reads, piece by piece, so that a
 // cell is written as it is read and memory stays flat even for a record
@@ -32,6 +19,8 @@ class RecordSink {
     // A cell whose text came whole (no quotes): the common case, in one call.
     virtual void wholeCell(std::string_view text) = 0;
     virtual void cellText(std::string_view text) = 0;
+    // A line break inside a quoted cell, as it was read ("\n", "\r\n" or "\r").
+    virtual void cellLineBreak(std::string_view lineBreak) = 0;
     virtual void endCell() = 0;
     virtual void endRecord() = 0;
 };
@@ -43,7 +32,8 @@ class RecordSink {
 // part of the cell, and bytes after the closing quote up to the separator or
 // the line's end are kept as they stand. A quote inside an unquoted field is
 // plain text. Outside quotes a lone CR ends a record as a line break does
-// (old Mac files), unless the separator holds one. A record therefore spans
+// (old Mac files), unless the separator holds one; inside quotes it is a
+// line break of the cell, as LF and CR LF are. A record therefore spans
 // as many input lines as its quoted fields do; an empty line is a record
 // without cells.
 class QuotedRecordReader {
@@ -67,6 +57,8 @@ class QuotedRecordReader {
     Stop unquoted(std::string_view text, std::size_t& pos, RecordSink& sink, bool crEnds);
     // The rest of a line inside quotes: true when the quote closes.
     bool quoted(std::string_view text, std::size_t& pos, RecordSink& sink);
+    // Text inside quotes, its lone CRs handed over as line breaks.
+    void quotedText(std::string_view text, RecordSink& sink) const;
 
     FieldSplitter splitter_;
     bool lonelyCrEnds_;

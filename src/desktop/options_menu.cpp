@@ -21,8 +21,11 @@ OptionsMenu::OptionsMenu(MainForm& form, QWidget* window)
             encodings = options->addMenu(ToQt(kEncodingMenuCaption));
             encodings->setObjectName(QStringLiteral("EncodingMenu"));
         }
+        if (item.command && !options->actions().last()->isSeparator()) {
+            options->addSeparator();
+        }
         QAction* action = (item.encoding ? encodings : options)->addAction(ToQt(item.caption));
-        action->setCheckable(true);
+        action->setCheckable(!item.command);
         if (item.encoding) {
             group->addAction(action);
         }
@@ -38,7 +41,7 @@ OptionsMenu::OptionsMenu(MainForm& form, QWidget* window)
 void OptionsMenu::refresh() {
     for (const auto& item : kMenuItems) {
         auto* action = actions_[static_cast<std::size_t>(item.action)];
-        action->setChecked(form_.menuChecked(item.action));
+        action->setChecked(action->isCheckable() && form_.menuChecked(item.action));
         action->setEnabled(form_.menuEnabled(item.action));
     }
 }

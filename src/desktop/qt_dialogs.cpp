@@ -11,6 +11,7 @@
 #include <QSpacerItem>
 
 #include "desktop/packed_color.h"
+#include "desktop/preview_dialog.h"
 #include "desktop/qt_interaction.h"
 #include "desktop/qt_text.h"
 #include "form/open_file_buffer.h"
@@ -72,6 +73,10 @@ std::optional<std::string> QtInteraction::askText(const std::string& prompt,
         return std::nullopt;
     }
     return FromQt(text);
+}
+
+void QtInteraction::showPreview(const PreviewView& view) {
+    ShowPreviewDialog(owner_, view);
 }
 
 bool QtInteraction::askYesNo(const std::string& text, const std::string& title) {

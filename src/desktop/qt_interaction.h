@@ -15,6 +15,7 @@ class QtInteraction : public UserInteraction {
     std::optional<std::string> askText(const std::string& prompt, const std::string& title,
                                        const std::string& proposal) override;
     bool askYesNo(const std::string& text, const std::string& title) override;
+    void showPreview(const PreviewView& view) override;
     std::vector<std::string> showOpenFiles(const OpenFileRequest& request) override;
     std::optional<std::int32_t> chooseColor(std::int32_t initial) override;
     std::string browseForFolder(const std::string& prompt, const std::string& startFolder) override;

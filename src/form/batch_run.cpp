@@ -32,6 +32,7 @@ enum : int {
     kTellDone = 148,
     kTellMissingFolder = 150,
     kTellNoFiles = 152,
+    kTellWarnings = 154,
 };
 
 // The writer's caption and yield go to the progress bar and the event loop.
@@ -102,6 +103,7 @@ void BatchRun::convertRows() {
             rows.push_back(form_.rows.rowId(i));
         }
     });
+    warned_.clear();
     // Every input of the run is known before the first result is written.
     ConversionRun run(form_.rows.texts(), form_.services.fs);
     current_ = &run;
@@ -122,6 +124,12 @@ void BatchRun::convertRows() {
     routine.step(kCaptionBack,
                  [&] { form_.setProgressCaption(std::string(kIdleProgressCaption)); });
     routine.step(kTellDone, [&] { form_.tell(std::string(kDoneMessage)); });
+    if (!warned_.empty()) {
+        routine.step(kTellWarnings, [&] {
+            form_.services.ui.showMessage(DataWarningsMessage(warned_),
+                                          form_.state.applicationTitle, MessageIcon::Exclamation);
+        });
+    }
 }
 
 void BatchRun::convertRow(GuardedRoutine& routine, ConversionRun& run, std::size_t position,
@@ -161,9 +169,14 @@ void BatchRun::convertRow(GuardedRoutine& routine, ConversionRun& run, std::size
     const ConversionTarget target{*where, form_.options.outputFolder,
                                   table ? RenderMode::Table : RenderMode::Text, separator,
                                   form_.options.extras};
-    if (const auto skipped = SkippedMessage(input, run.convert(input, target, writer));
-        !skipped.empty()) {
+    const auto result = run.convert(input, target, writer);
+    if (const auto skipped = SkippedMessage(input, result); !skipped.empty()) {
         form_.tell(skipped);
+    }
+    // Data the result was written despite is told once the run is done.
+    if (auto warnings = DataWarnings(result.report);
+        result.outcome == ConversionOutcome::Converted && !warnings.empty()) {
+        warned_.push_back({input, std::move(warnings)});
     }
 }
 

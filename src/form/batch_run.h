@@ -5,6 +5,7 @@
 #include "base/guarded_routine.h"
 #include "convert/conversion_run.h"
 #include "form/form_context.h"
+#include "form/prompts.h"
 
 namespace tessaline {
 
@@ -36,6 +37,8 @@ class BatchRun {
     FormContext& form_;
     bool busy_ = false;
     ConversionRun* current_ = nullptr;
+    // The run's files converted with warnings, in the order converted.
+    std::vector<FileWarnings> warned_;
 };
 
 }  // namespace tessaline

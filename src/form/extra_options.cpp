@@ -16,6 +16,8 @@ const Setting<bool>& SettingOf(MenuAction action) {
             return setting::kHeaderRow;
         case MenuAction::EscapeHtml:
             return setting::kEscapeHtml;
+        case MenuAction::DetectSeparator:
+            return setting::kDetectSeparator;
         default:
             return setting::kWholeDocument;
     }
@@ -31,6 +33,8 @@ auto& FlagOf(Extras& extras, MenuAction action) {
             return extras.headerRow;
         case MenuAction::EscapeHtml:
             return extras.escapeHtml;
+        case MenuAction::DetectSeparator:
+            return extras.detectSeparator;
         default:
             return extras.wholeDocument;
     }
@@ -39,6 +43,10 @@ auto& FlagOf(Extras& extras, MenuAction action) {
 }  // namespace
 
 void ExtraOptions::perform(MenuAction action) {
+    if (action == MenuAction::Preview) {
+        preview_.show();
+        return;
+    }
     auto& settings = form_.services.settings;
     if (const auto encoding = MenuItemOf(action).encoding) {
         form_.options.extras.encoding = *encoding;
@@ -52,6 +60,9 @@ void ExtraOptions::perform(MenuAction action) {
 }
 
 bool ExtraOptions::checked(MenuAction action) const {
+    if (MenuItemOf(action).command) {
+        return false;
+    }
     const auto& extras = form_.options.extras;
     if (const auto encoding = MenuItemOf(action).encoding) {
         return extras.encoding == *encoding;
@@ -60,8 +71,9 @@ bool ExtraOptions::checked(MenuAction action) const {
 }
 
 bool ExtraOptions::enabled(MenuAction action) const {
-    const bool tableOnly = action == MenuAction::QuotedFields || action == MenuAction::HeaderRow;
-    return !tableOnly || !form_.options.textMode;
+    const bool tableOnly = action == MenuAction::QuotedFields || action == MenuAction::HeaderRow ||
+                           action == MenuAction::DetectSeparator || action == MenuAction::Preview;
+    return !tableOnly || preview_.enabled();
 }
 
 void ExtraOptions::restore(GuardedRoutine& routine) {
@@ -80,6 +92,10 @@ void ExtraOptions::restore(GuardedRoutine& routine) {
             throw TypeMismatch();
         }
         form_.options.extras.encoding = *encoding;
+    });
+    routine.step(label + 2, [&] {
+        FlagOf(form_.options.extras, MenuAction::DetectSeparator) =
+            ReadSetting(settings, SettingOf(MenuAction::DetectSeparator));
     });
 }
 

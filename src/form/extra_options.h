@@ -3,6 +3,7 @@
 #include "base/guarded_routine.h"
 #include "form/form_context.h"
 #include "form/menu_layout.h"
+#include "form/table_preview.h"
 
 namespace tessaline {
 
@@ -10,9 +11,10 @@ namespace tessaline {
 // and is stored the moment it changes, like every option of the window.
 class ExtraOptions {
   public:
-    explicit ExtraOptions(FormContext& form) : form_(form) {}
+    explicit ExtraOptions(FormContext& form) : form_(form), preview_(form) {}
 
-    // A click on a menu item: a check item turns over, a radio item is chosen.
+    // A click on a menu item: a check item turns over, a radio item is
+    // chosen, a command opens its dialog.
     void perform(MenuAction action);
     // Whether the item shows its check or radio mark.
     bool checked(MenuAction action) const;
@@ -21,11 +23,12 @@ class ExtraOptions {
     bool enabled(MenuAction action) const;
 
     // Start-up, after the described steps: each choice from the store
-    // (labels 200 to 208); one that does not read keeps its default.
+    // (labels 200 to 210); one that does not read keeps its default.
     void restore(GuardedRoutine& routine);
 
   private:
     FormContext& form_;
+    TablePreview preview_;
 };
 
 }  // namespace tessaline

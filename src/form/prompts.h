@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessaline {
 
@@ -19,5 +20,16 @@ inline std::string LinksSkippedMessage(std::size_t count) {
     return count == 1 ? "1 link that leads outside the folder was skipped."
                       : std::to_string(count) + " links that lead outside the folder were skipped.";
 }
+
+// What the data of one converted file held that its result was written
+// despite (bytes not valid in the encoding, a quoted field never closed).
+struct FileWarnings {
+    std::string file;
+    std::vector<std::string> warnings;
+};
+
+// Told once after "Done." when files were converted with warnings.
+inline constexpr std::size_t kWarnedFilesShown = 10;
+std::string DataWarningsMessage(const std::vector<FileWarnings>& files);
 
 }  // namespace tessaline

@@ -52,6 +52,7 @@ inline constexpr Setting<bool> kQuotedFields{"Quoted Fields", false};
 inline constexpr Setting<bool> kHeaderRow{"Header Row", false};
 inline constexpr Setting<bool> kEscapeHtml{"Escape HTML", false};
 inline constexpr Setting<bool> kWholeDocument{"Whole Document", false};
+inline constexpr Setting<bool> kDetectSeparator{"Detect Separator", false};
 inline constexpr Setting<std::string_view> kInputEncoding{"Input Encoding", "as-is"};
 }  // namespace setting
 
@@ -63,6 +64,7 @@ inline constexpr std::array kSettingKeys{
     setting::kLastOutputFolder.key, setting::kWalkExtension.key, setting::kLastWalkedFolder.key,
     setting::kSampleSnapshot.key,   setting::kQuotedFields.key,  setting::kHeaderRow.key,
     setting::kEscapeHtml.key,       setting::kWholeDocument.key, setting::kInputEncoding.key,
+    setting::kDetectSeparator.key,
 };
 
 // The stored value, or the row's default when the key was never written.

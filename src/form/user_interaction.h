@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "form/preview_view.h"
+
 namespace tessaline {
 
 enum class MessageIcon { None, Exclamation };
@@ -44,6 +46,8 @@ class UserInteraction {
     // A modal input box; nothing for Cancel.
     virtual std::optional<std::string> askText(const std::string& prompt, const std::string& title,
                                                const std::string& proposal) = 0;
+    // The modal "Preview…" dialog, shut by Esc or Close.
+    virtual void showPreview(const PreviewView& view) = 0;
     // A modal question with Yes and No; true for Yes.
     virtual bool askYesNo(const std::string& text, const std::string& title) = 0;
     // The full path of every chosen file; none for a cancel.

@@ -21,6 +21,7 @@ std::string WideToCodePage(std::wstring_view wide, bool& exact);
 // can be told apart.
 std::string WideToShownCodePage(std::wstring_view wide);
 std::wstring CodePageToWide(std::string_view text);
+std::wstring Utf8ToWide(std::string_view text);
 std::string WideToUtf8(std::wstring_view wide);
 #endif
 

@@ -1,6 +1,7 @@
 #include "win32_desktop/input_box.h"
 
 #include "win32_desktop/last_error.h"
+#include "win32_desktop/modal_loop.h"
 
 #include <string>
 #include <system_error>
@@ -109,32 +110,8 @@ std::optional<std::string> ShowInputBox(HWND owner, const std::string& prompt,
     Child(box, "BUTTON", "Cancel", WS_TABSTOP, IDCANCEL, RECT{330, 40, 410, 64}, font);
     state.edit = Child(box, "EDIT", proposal, WS_TABSTOP | ES_AUTOHSCROLL, kEditId,
                        RECT{10, 115, 410, 139}, font);
-    ::EnableWindow(owner, FALSE);
-    ::ShowWindow(box, SW_SHOW);
-    ::SetFocus(state.edit);
     ::SendMessageA(state.edit, EM_SETSEL, 0, -1);
-    MSG message{};
-    while (!state.done) {
-        const BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
-        if (got == 0) {
-            // The program is asked to end: the box goes, and so does the
-            // request, to the loop that owns it.
-            ::PostQuitMessage(static_cast<int>(message.wParam));
-            break;
-        }
-        if (got < 0) {
-            break;
-        }
-        if (!::IsDialogMessageA(box, &message)) {
-            ::TranslateMessage(&message);
-            ::DispatchMessageA(&message);
-        }
-    }
-    ::EnableWindow(owner, TRUE);
-    ::DestroyWindow(box);
-    if (owner != nullptr) {
-        ::SetActiveWindow(owner);
-    }
+    RunModal(owner, box, state.edit, state.done);
     return state.answer;
 }
 

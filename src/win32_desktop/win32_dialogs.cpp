@@ -14,6 +14,7 @@
 
 #include "form/open_file_buffer.h"
 #include "win32_desktop/input_box.h"
+#include "win32_desktop/preview_dialog.h"
 #include "win32_desktop/window_keys.h"
 
 namespace tessaline::win32 {
@@ -29,6 +30,10 @@ std::optional<std::string> Win32Interaction::askText(const std::string& prompt,
                                                      const std::string& title,
                                                      const std::string& proposal) {
     return ShowInputBox(owner_, prompt, title, proposal);
+}
+
+void Win32Interaction::showPreview(const PreviewView& view) {
+    ShowPreviewDialog(owner_, view);
 }
 
 bool Win32Interaction::askYesNo(const std::string& text, const std::string& title) {

@@ -22,6 +22,7 @@ class Win32Interaction final : public UserInteraction {
     std::optional<std::string> askText(const std::string& prompt, const std::string& title,
                                        const std::string& proposal) override;
     bool askYesNo(const std::string& text, const std::string& title) override;
+    void showPreview(const PreviewView& view) override;
     std::vector<std::string> showOpenFiles(const OpenFileRequest& request) override;
     std::optional<std::int32_t> chooseColor(std::int32_t initial) override;
     std::string browseForFolder(const std::string& prompt, const std::string& startFolder) override;

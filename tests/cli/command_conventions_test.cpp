@@ -59,6 +59,10 @@ TEST(CommandConventionsTest, WhatEachArgumentListPrintsAndExitsWith) {
          "",
          "tessaline-convert: --header applies to tables, not to --mode text\n" + kTry,
          kExitUsage},
+        {{"-m", "text", "--detect-separator", "-"},
+         "",
+         "tessaline-convert: --detect-separator applies to tables, not to --mode text\n" + kTry,
+         kExitUsage},
         {{"--encoding", "UTF-8", "--beside-input"},
          "",
          "tessaline-convert: no input files given\n" + kTry,
@@ -66,7 +70,7 @@ TEST(CommandConventionsTest, WhatEachArgumentListPrintsAndExitsWith) {
         {{"--encoding", "utf 8", "--beside-input", "a"},
          "",
          "tessaline-convert: --encoding takes as-is, utf-8, windows-1252, iso-8859-1, utf-16, "
-         "utf-16le or utf-16be, not \"utf 8\"\n" +
+         "utf-16le, utf-16be or auto, not \"utf 8\"\n" +
              kTry,
          kExitUsage},
         {{"a.txt"},

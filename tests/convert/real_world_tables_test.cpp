@@ -76,8 +76,8 @@ TEST(QuotedFieldsTest, RecordsAsRfc4180HasThemWithAnySeparator) {
     const std::vector<Case> cases = {
         {"\"Smith, John\",42\n", ",", {{"Smith, John", "42"}}},
         {"\"a::b\"::c::\"\"\n", "::", {{"a::b", "c", " "}}},
-        {"\"line one\r\nline two\",x\r\n", ",", {{"line one\r\nline two", "x"}}},
-        {"\"a\nb\"\n\"c\r\n\r\nd\"", ",", {{"a\nb"}, {"c\r\n\r\nd"}}},
+        {"\"line one\r\nline two\",x\r\n", ",", {{"line one<br>\r\nline two", "x"}}},
+        {"\"a\nb\"\n\"c\r\n\r\nd\"", ",", {{"a<br>\nb"}, {"c<br>\r\n<br>\r\nd"}}},
         {"\"say \"\"hi\"\"\",2", ",", {{"say \"hi\"", "2"}}},
         {"ab\"c,d\"", ",", {{"ab\"c", "d\""}}},
         {"\"ab\"cd,\"e\" ,f", ",", {{"abcd", "e ", "f"}}},
@@ -95,7 +95,7 @@ TEST(QuotedFieldsTest, RecordsAsRfc4180HasThemWithAnySeparator) {
         {"\r\r", ",", {{}, {}}},
         {"\r\r\n", ",", {{}, {}}},
         {"a\r\nb", ",", {{"a"}, {"b"}}},
-        {"\"x\ry\",z\rw", ",", {{"x\ry", "z"}, {"w"}}},
+        {"\"x\ry\",z\rw", ",", {{"x<br>\ry", "z"}, {"w"}}},
         {"\"x\"y\rw", ",", {{"xy"}, {"w"}}},
         {"a\r", ",", {{"a"}}},
         {"a\rb", "\r", {{"a", "b"}}},
@@ -113,12 +113,24 @@ TEST(QuotedFieldsTest, RecordsAsRfc4180HasThemWithAnySeparator) {
 
 TEST(QuotedFieldsTest, AQuoteNeverClosedTakesTheRestAndIsReportedWithItsLine) {
     const auto result = Convert("a\nb\n\"open,1\nmore\n", ",", {.quotedFields = true});
-    EXPECT_EQ(result.html, Table({{"a"}, {"b"}, {"open,1\nmore\n"}}));
-    ASSERT_EQ(result.reports.size(), 1u);
-    EXPECT_EQ(result.reports[0].step, 124);
-    EXPECT_EQ(result.reports[0].description, "Quoted field from line 3 is never closed");
-    EXPECT_EQ(result.reports[0].subject, "in.csv");
-    EXPECT_EQ(result.reports[0].terse, "line 3: quoted field never closed");
+    EXPECT_EQ(result.html, Table({{"a"}, {"b"}, {"open,1<br>\nmore<br>\n"}}));
+    EXPECT_TRUE(result.reports.empty());
+    EXPECT_TRUE(result.report.written);
+    EXPECT_EQ(result.report.unclosedQuoteLine, 3);
+    EXPECT_EQ(DataWarnings(result.report),
+              std::vector<std::string>{"line 3: quoted field never closed"});
+}
+
+// A browser shows a cell's line break only as <br>; the break stays after it
+// as read, and the tag is markup even where the text is escaped.
+TEST(QuotedFieldsTest, ALineBreakInAQuotedCellIsShownAsOne) {
+    const auto escaped =
+        Convert("\"a<b\r\nc\",d\n", ",", {.quotedFields = true, .escapeHtml = true});
+    EXPECT_EQ(escaped.html, Table({{"a&lt;b<br>\r\nc", "d"}}));
+    const auto plain = Convert("\"a\nb\",c\n", ",", {});
+    EXPECT_EQ(plain.html, Table({{"\"a"}, {"b\"", "c"}})) << "without --csv nothing changes";
+    const auto text = Convert("\"a\nb\"", ",", {.quotedFields = true}, RenderMode::Text);
+    EXPECT_EQ(text.html.find("<br>"), std::string::npos) << "nor in a paragraph";
 }
 
 TEST(QuotedFieldsTest, ProgressStillCountsInputLinesAndTextModeIgnoresQuotes) {
@@ -236,7 +248,8 @@ TEST(InputEncodingTest, ThePreambleIsTakenOffInOnePlace) {
     for (const auto& c : cases) {
         for (const std::size_t step : {1u, 3u, 4096u}) {
             test::TrickleStream raw(c.input, step);
-            AssembledInput input(raw, {.quotedFields = c.quoted, .encoding = c.encoding}, c.quoted);
+            AssembledInput input(raw, {.quotedFields = c.quoted, .encoding = c.encoding},
+                                 RenderMode::Table);
             std::string text;
             char buffer[5];
             while (const auto n = input.text().read(buffer)) {

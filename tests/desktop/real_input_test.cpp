@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include <string>
@@ -334,6 +337,53 @@ TEST_F(RealInputTest, TheOptionsMenuIsClickedThroughAndEveryChoiceIsStored) {
     auto* again = window->findChild<QMenu*>(QStringLiteral("OptionsMenu"));
     EXPECT_TRUE(item(again, MenuItemOf(MenuAction::QuotedFields).caption)->isChecked());
     EXPECT_EQ(window->form().options().extras.encoding, InputEncoding::Utf16);
+}
+
+// "Preview…" by keyboard alone: Alt+O, Up to the last item, Return. The
+// dialog shows the file as the run will split it, and Esc shuts it.
+TEST_F(RealInputTest, PreviewIsOpenedByKeyboardShowsTheGridAndEscShutsIt) {
+    window = start();
+    window->form().rows().append(home.write("export.csv", "Name;Note\n\"a;b\";c\n"));
+    window->form().perform(MenuAction::QuotedFields);
+    window->form().perform(MenuAction::HeaderRow);
+    window->form().perform(MenuAction::DetectSeparator);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    QString heading;
+    std::vector<std::vector<QString>> cells;
+    QString firstRowMark;
+    bool shutByEsc = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || dialog->objectName() != QStringLiteral("PreviewDialog")) {
+            return;
+        }
+        poll.stop();
+        heading = dialog->findChild<QLabel*>(QStringLiteral("PreviewHeading"))->text();
+        auto* grid = dialog->findChild<QTableWidget*>(QStringLiteral("PreviewGrid"));
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            cells.emplace_back();
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                cells.back().push_back(grid->item(r, c) ? grid->item(r, c)->text() : QString());
+            }
+        }
+        firstRowMark = grid->verticalHeaderItem(0)->text();
+        QTest::keyClick(grid, Qt::Key_Escape);
+        shutByEsc = QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 2000);
+    });
+    poll.start(20);
+    auto* options = window->findChild<QMenu*>(QStringLiteral("OptionsMenu"));
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return options->isVisible(); }));
+    QTest::keyClick(options, Qt::Key_Up);  // from the first item round to the last
+    QTest::keyClick(options, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shutByEsc; }, 5000)) << "the dialog showed and shut";
+    EXPECT_EQ(heading, QString::fromUtf8("as-is \u00B7 separator ; (detected)"));
+    EXPECT_EQ(cells, (std::vector<std::vector<QString>>{{"Name", "Note"}, {"a;b", "c"}}));
+    EXPECT_EQ(firstRowMark, QStringLiteral("Header"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(FaultTableTest, GarbageInEveryStoredKeyIsReportedOrTakenAsText) {
         EXPECT_EQ(m.text.find("Type mismatch\r\n"), 0u);
         steps.push_back(std::stoi(m.text.substr(m.text.find("at line ") + 8)));
     }
-    EXPECT_EQ(steps, (std::vector<int>{136, 138, 184, 190, 192, 200, 202, 204, 206, 208}));
+    EXPECT_EQ(steps, (std::vector<int>{136, 138, 184, 190, 192, 200, 202, 204, 206, 208, 210}));
     EXPECT_EQ(started.options().extras, ConversionExtras{}) << "the menu keeps its defaults";
     EXPECT_EQ(started.options().font().face, garbage);
     EXPECT_EQ(started.options().separator, garbage);

@@ -38,8 +38,8 @@ TEST(SettingsCatalogueTest, EveryKeyOnceAndEachDefaultAsAFirstStartReadsIt) {
     EXPECT_EQ(keys, (std::set<std::string_view>{
                         "Option1", "Option2", "Option3", "Option4", "Font Style", "Font Size",
                         "Font Color", "Text3", "Output Folder", "LastFolderDot", "Extension",
-                        "LastFolder", "Snapshot", "Quoted Fields", "Header Row", "Escape HTML",
-                        "Whole Document", "Input Encoding"}));
+                        "Detect Separator", "LastFolder", "Snapshot", "Quoted Fields", "Header Row",
+                        "Escape HTML", "Whole Document", "Input Encoding"}));
 }
 
 TEST(SettingsCatalogueTest, EachReaderReadsItsOwnDefault) {

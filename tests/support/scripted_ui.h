@@ -26,6 +26,7 @@ class ScriptedUi final : public UserInteraction {
             onMessage();
         }
     }
+    void showPreview(const PreviewView& view) override { previews.push_back(view); }
     std::optional<std::string> askText(const std::string& prompt, const std::string& title,
                                        const std::string& proposal) override {
         textPrompts.push_back({prompt, title, MessageIcon::None});
@@ -73,6 +74,7 @@ class ScriptedUi final : public UserInteraction {
     }
 
     std::vector<ShownMessage> messages;
+    std::vector<PreviewView> previews;
     std::function<void()> onMessage;
     std::vector<ShownMessage> textPrompts;
     std::vector<std::string> textProposals;

@@ -140,7 +140,7 @@ menu() {
 }
 menu                          # Quoted fields (CSV)
 menu Down Down Down           # Whole HTML document
-menu Down Down Down Down Right Down Down Down Down  # Input encoding, UTF-16
+menu Down Down Down Down Down Right Down Down Down Down Down  # Input encoding, UTF-16
 settings=$XDG_CONFIG_HOME/Marrowind/Tessaline.conf
 for line in "Output%20Folder=$HOME/Desktop/" "Quoted%20Fields=True" "Whole%20Document=True" \
     "Input%20Encoding=utf-16"; do
@@ -148,3 +148,13 @@ for line in "Output%20Folder=$HOME/Desktop/" "Quoted%20Fields=True" "Whole%20Doc
 done
 ! grep -q '^Header%20Row=' "$settings" || fail "an item not chosen was stored"
 echo "Options menu: three choices by keyboard, each stored"
+
+# "Preview…", the menu's last item, by keyboard: Up from the first item.
+menu Up
+preview=$(wait_for_window '^Preview: ' "$window") || fail "Preview... opened no dialog"
+import -window root "$work/preview.png" 2>/dev/null || true
+xdotool windowactivate --sync "$preview" 2>/dev/null || true
+xdotool key --clearmodifiers Escape
+wait_until 10 sh -c "! xdotool search --onlyvisible --name '^Preview: ' | grep -qx '$preview'" ||
+    fail "Esc did not shut the preview"
+echo "Preview: opened by keyboard, shut by Esc"

@@ -77,6 +77,17 @@ std::wstring CodePageToWide(std::string_view text) {
     return out;
 }
 
+std::wstring Utf8ToWide(std::string_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int size = static_cast<int>(text.size());
+    const int units = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(units), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, out.data(), units);
+    return out;
+}
+
 std::string AnsiCharset() {
     switch (const UINT page = ::GetACP()) {
         case 874:
