@@ -1,5 +1,7 @@
 #include "form/add_folder.h"
 
+#include <optional>
+
 #include "base/guarded_routine.h"
 #include "filelist/folder_walk.h"
 #include "form/progress_pacing.h"
@@ -80,7 +82,7 @@ void AddFolder::run() {
         return;
     }
     routine.step(kStoreFolder, [&] { WriteSetting(settings, setting::kLastWalkedFolder, folder); });
-    ++walks_;
+    std::optional<WalkUnderWay> walking(std::in_place, form_);
     const BusyWork busy(form_);
     routine.step(kHourglass, [&] { form_.setPointer(PointerShape::Hourglass); });
     std::size_t linksSkipped = 0;
@@ -92,7 +94,7 @@ void AddFolder::run() {
             [this, &slicing](std::string row) { AppendWalkedRow(form_, slicing, std::move(row)); },
             routine, kWalkedFolder);
     });
-    --walks_;
+    walking.reset();
     TellLinksSkipped(form_, linksSkipped);
     // A walk that ends inside a run or another walk leaves the hourglass to it.
     if (form_.lastBusyWork()) {
@@ -110,6 +112,7 @@ void DropOnList(FormContext& form, const std::vector<std::string>& paths) {
             form.rows.append(path);
             continue;
         }
+        const WalkUnderWay walking(form);
         FolderWalk walk(WindowWalk(form, silent, linksSkipped));
         WalkSlicing slicing;
         walk.walkFiles(

@@ -16,12 +16,9 @@ class AddFolder {
   public:
     explicit AddFolder(FormContext& form) : form_(form) {}
     void run();
-    bool walking() const { return walks_ > 0; }
 
   private:
     FormContext& form_;
-    // Walks under way; one may start inside another's yield.
-    int walks_ = 0;
 };
 
 // Appends the rows of files and folders dropped on the list: a file as it is,

@@ -68,7 +68,8 @@ std::string SkippedMessage(const std::string& input, const ConversionResult& res
 }  // namespace
 
 void BatchRun::start() {
-    if (busy_) {
+    // A run takes the whole list: not while a walk is still adding to it.
+    if (busy_ || form_.walks > 0) {
         return;
     }
     busy_ = true;

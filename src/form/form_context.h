@@ -38,6 +38,9 @@ struct FormContext {
     // inside another's yield: the hourglass stands for all of them and goes
     // only when the last one ends.
     int busyWork = 0;
+    // Folder walks under way ("Add All File(s) In Folder", a dropped
+    // folder): a run is not started while the list is still growing.
+    int walks = 0;
     // How often work that yields lets the window's event loop run.
     IntervalPacing yieldPacing;
     bool lastBusyWork() const { return busyWork <= 1; }
@@ -68,6 +71,18 @@ struct FormContext {
     void tell(const std::string& text) {
         services.ui.showMessage(text, state.applicationTitle, MessageIcon::None);
     }
+};
+
+// Counts one folder walk for as long as it lives.
+class WalkUnderWay {
+  public:
+    explicit WalkUnderWay(FormContext& form) : form_(form) { ++form_.walks; }
+    ~WalkUnderWay() { --form_.walks; }
+    WalkUnderWay(const WalkUnderWay&) = delete;
+    WalkUnderWay& operator=(const WalkUnderWay&) = delete;
+
+  private:
+    FormContext& form_;
 };
 
 // Counts one run or walk for as long as it lives.

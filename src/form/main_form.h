@@ -72,7 +72,7 @@ class MainForm {
     void hover(Hover rule);
 
     bool converting() const { return batch_.running(); }
-    bool walking() const { return addFolder_.walking(); }
+    bool walking() const { return context_.walks > 0; }
 
     // The window is being closed. Closing ends the program at once, a run or
     // walk included; the results a run has finished are published first, and

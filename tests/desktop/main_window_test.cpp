@@ -329,5 +329,35 @@ TEST_F(MainWindowTest, AddAllFilesInFolderButtonWalksTheChosenFolder) {
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor) << "the hourglass is gone";
 }
 
+// A click on Start while the walk is still filling the list is ignored: no
+// result, no "Done."; once the walk has ended, Start converts every row.
+TEST_F(MainWindowTest, StartClickedDuringAWalkIsIgnored) {
+    auto window = start();
+    for (int i = 0; i < 400; ++i) {
+        home.write("many/f" + std::to_string(i) + ".txt", "x");
+    }
+    ui->extension = "txt";
+    ui->chosenFolder = home.file("many");
+    bool clicked = false;
+    ui->onYield = [&] {
+        if (!clicked && window->form().walking()) {
+            clicked = true;
+            click(child<QPushButton>(*window, "PushButton7"));
+        }
+    };
+    click(child<QPushButton>(*window, "PushButton1"));
+    QApplication::processEvents();
+    ASSERT_TRUE(clicked) << "the walk yielded";
+    EXPECT_TRUE(ui->shown.empty()) << "no \"Done.\" for half a list";
+    EXPECT_TRUE(std::filesystem::is_empty(home.file("Desktop"))) << "no result";
+    ui->onYield = nullptr;
+    click(child<QPushButton>(*window, "PushButton7"));
+    ASSERT_EQ(ui->shown.size(), 1u);
+    EXPECT_EQ(ui->shown[0].text, "Done.");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.file("Desktop")),
+                            std::filesystem::directory_iterator()),
+              400);
+}
+
 }  // namespace
 }  // namespace tessaline::desktop

@@ -94,23 +94,44 @@ TEST_F(AddFolderTest, HourglassShowsDuringTheWalkAndLeavesAfterNestedWalks) {
     EXPECT_EQ(std::count(rows.begin(), rows.end(), "kept"), 3);
 }
 
-// A run started inside a walk's yield, or a walk inside a run's: the
-// hourglass goes only when the last of them ends.
+// Start during a walk (its own or a dropped folder's) is ignored: a run over
+// half a list that says "Done." would be a wrong result. Once the walk has
+// ended, Start converts the whole list.
+TEST_F(AddFolderTest, StartIsIgnoredWhileAWalkIsStillFillingTheList) {
+    ui.textAnswer = "txt";
+    ui.folderAnswer = tree();
+    std::filesystem::create_directory(folder.file("out"));
+    form.optionHandlers().changeOutputFolder(folder.file("out") + "/");
+    for (const bool dropped : {false, true}) {
+        form.clearList();
+        ui.messages.clear();
+        std::vector<bool> refused;
+        ui.onYield.push_back([&] {
+            form.startConverting();
+            refused.push_back(!form.converting() && ui.messages.empty() &&
+                              std::filesystem::is_empty(folder.file("out")));
+        });
+        if (dropped) {
+            form.drop({tree()});
+        } else {
+            form.addFolder();
+        }
+        ASSERT_EQ(refused.size(), 1u) << "the walk yielded";
+        EXPECT_TRUE(refused[0]) << (dropped ? "drop" : "Add All File(s) In Folder");
+        EXPECT_EQ(form.state().pointer, PointerShape::Default);
+        ASSERT_GT(form.rows().count(), 0u);
+        form.startConverting();
+        EXPECT_FALSE(std::filesystem::is_empty(folder.file("out"))) << "Start after the walk runs";
+        std::filesystem::remove_all(folder.file("out"));
+        std::filesystem::create_directory(folder.file("out"));
+    }
+}
+
+// A walk inside a run's yield: the hourglass goes only when the last of them ends.
 TEST_F(AddFolderTest, TheHourglassStaysUntilBothARunAndAWalkHaveEnded) {
     ui.textAnswer = "txt";
     ui.folderAnswer = tree();
     form.optionHandlers().changeOutputFolder(folder.file("tree/sub") + "/");
-    std::vector<PointerShape> afterRun;
-    ui.onYield.push_back([&] {
-        form.rows().append(folder.file("tree/a.txt"));
-        form.startConverting();
-        afterRun.push_back(form.state().pointer);
-    });
-    form.addFolder();
-    ASSERT_EQ(afterRun.size(), 1u);
-    EXPECT_EQ(afterRun[0], PointerShape::Hourglass) << "the walk goes on after the run";
-    EXPECT_EQ(form.state().pointer, PointerShape::Default) << "both ended";
-
     form.clearList();
     form.rows().append(folder.file("tree/a.txt"));
     std::vector<PointerShape> afterWalk;

@@ -93,11 +93,16 @@ std::string CheckClearRefusedDuringWalk(HWND window, const std::string& folder, 
     const auto during = ShownPointer(pointers, "walk");
     Check(afterClick < before + files && afterClick >= seen,
           "the click on Clear List was handled during the walk, and refused");
+    // Start too: a run over half the list would say "Done." for a wrong result.
+    ClickAt(CentreOf(ControlWindow(window, Control::PushButton7)));
+    Check(WaitForWindow("Tessaline", window, 1500) == nullptr,
+          "the click on Start was handled during the walk, and refused");
     for (int i = 0; i < 1200 && Rows(window) < before + files; ++i) {
         ::Sleep(100);
     }
     ::Sleep(1000);
     Check(Rows(window) == before + files, "every walked file is on the list, none cleared");
+    Check(WaitForWindow("Tessaline", window, 500) == nullptr, "no run came after the walk");
     return during;
 }
 
