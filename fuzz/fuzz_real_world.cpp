@@ -1,7 +1,8 @@
 // The extras for real-world files on any bytes, with input cut at every
 // place: whatever the quotes, encodings and escapes, a conversion ends in a
-// complete fragment (or document), an escaped one holds no bare markup, and
-// a decoded one is valid UTF-8.
+// complete fragment (or document), an escaped one holds no bare markup, a
+// decoded one is valid UTF-8, and lines read in parts of a few bytes give
+// the same result as lines read whole.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -65,16 +66,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     extras.headerRow = (flags & 2) != 0;
     extras.escapeHtml = (flags & 4) != 0;
     extras.wholeDocument = (flags & 8) != 0;
-    extras.encoding = static_cast<InputEncoding>((flags >> 4) % 5);
+    extras.encoding = static_cast<InputEncoding>((flags >> 4) % 8);
+    extras.detectSeparator = (data[2] & 4) != 0;
     const auto mode = (flags & 0x80) != 0 ? RenderMode::Text : RenderMode::Table;
 
-    test::TrickleStream input(std::string(reinterpret_cast<const char*>(data) + 3, size - 3), step);
+    const std::string bytes(reinterpret_cast<const char*>(data) + 3, size - 3);
+    test::TrickleStream input(bytes, step);
     Output output;
     const LiveFont font;
     NoProgress progress;
     Reports reports;
-    const auto report = ConvertStream(input, output, "fuzz.csv", Rendering{mode, separator, extras},
+    const Rendering rendering{mode, separator, extras};
+    const auto report = ConvertStream(input, output, "fuzz.csv", rendering,
                                       WriterServices{font, progress, reports});
+    test::TrickleStream again(bytes, step);
+    Output inParts;
+    WriterServices small{font, progress, reports};
+    small.sizes.readChunk = 1 + data[1] % 9;
+    ConvertStream(again, inParts, "fuzz.csv", rendering, small);
+    if (inParts.text != output.text) {
+        std::abort();
+    }
     const bool written = report.written;
     if (!written || !output.committed) {
         std::abort();

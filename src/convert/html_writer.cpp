@@ -15,6 +15,7 @@
 #include "convert/field_splitter.h"
 #include "convert/html_document.h"
 #include "convert/html_escape.h"
+#include "convert/line_cells.h"
 #include "convert/line_reader.h"
 #include "convert/piece_buffer.h"
 #include "convert/publish_group.h"
@@ -119,8 +120,8 @@ class FileConversion {
             return writeRecords(lines, input, cells);
         }
         const FieldSplitter splitter(input.separator(rendering_.separator));
-        return pumpLines(lines, cells, nullptr, [&](std::string_view line, std::int64_t) {
-            writeLine(line, splitter, out, cells);
+        return pumpLines(lines, cells, nullptr, [&](LinePiece piece, std::int64_t, bool first) {
+            return writeLine(piece, first, splitter, out, cells);
         });
     }
 
@@ -132,9 +133,10 @@ class FileConversion {
             }
         };
         const bool read =
-            pumpLines(lines, cells, &input, [&](std::string_view line, std::int64_t number) {
+            pumpLines(lines, cells, &input, [&](LinePiece piece, std::int64_t number, bool) {
                 start();
-                records->line(line, lines.terminator(), number, cells);
+                return records->piece(piece.text, piece.endsLine, lines.terminator(), number,
+                                      cells);
             });
         if (!read) {
             return false;
@@ -153,8 +155,10 @@ class FileConversion {
     }
 
     // Hands each line to onLine with its number, showing progress as it
-    // goes. Where the preamble of input took a "sep=" line, that was line 1:
-    // numbers stay those of the file.
+    // goes: whole, or a line too long to hold in parts, each but the last
+    // answered with how many of its last bytes begin the next. Where the
+    // preamble of input took a "sep=" line, that was line 1: numbers stay
+    // those of the file.
     template <class OnLine>
     bool pumpLines(LineReader& lines, CellWriter& cells, const AssembledInput* input,
                    OnLine&& onLine) {
@@ -176,9 +180,28 @@ class FileConversion {
                 showProgress(counter);
                 cells.afterYield();
             }
-            std::string_view line;
-            if (!routine_.step(writer_step::kReadLine, [&] { line = lines.next(); }) ||
-                !routine_.attempt([&] { onLine(line, counter); })) {
+            if (!pumpLine(lines, counter, onLine)) {
+                return false;
+            }
+        }
+    }
+
+    template <class OnLine>
+    bool pumpLine(LineReader& lines, std::int64_t number, OnLine& onLine) {
+        LinePiece piece;
+        if (!routine_.step(writer_step::kReadLine, [&] { piece = lines.nextPiece(); })) {
+            return false;
+        }
+        for (bool first = true;; first = false) {
+            std::size_t keep = 0;
+            if (!routine_.attempt([&] { keep = onLine(piece, number, first); })) {
+                return false;
+            }
+            if (piece.endsLine) {
+                return true;
+            }
+            lines.unread(keep);
+            if (!routine_.step(writer_step::kReadLine, [&] { piece = lines.nextPiece(); })) {
                 return false;
             }
         }
@@ -201,22 +224,21 @@ class FileConversion {
         routine_.step(writer_step::kYield, [&] { progress.yieldToEventLoop(); });
     }
 
-    void writeLine(std::string_view line, const FieldSplitter& splitter, PieceBuffer& out,
-                   CellWriter& cells) {
-        if (table()) {
-            cells.beginRecord();
-            splitter.forEach(line, [&](std::string_view field) { cells.wholeCell(field); });
-            cells.endRecord();
-            return;
-        }
-        if (!line.empty()) {
-            routine_.mark(writer_step::kWriteText);
-            if (extras_.escapeHtml) {
-                AppendEscapedTo(out, line);
-            } else {
-                out.append(line);
+    // One line, or a part of one; the answer is what begins the next part.
+    std::size_t writeLine(LinePiece piece, bool first, const FieldSplitter& splitter,
+                          PieceBuffer& out, CellWriter& cells) {
+        if (!table()) {
+            if (!piece.text.empty()) {
+                routine_.mark(writer_step::kWriteText);
+                if (extras_.escapeHtml) {
+                    AppendEscapedTo(out, piece.text);
+                } else {
+                    out.append(piece.text);
+                }
             }
+            return 0;
         }
+        return WriteLineCells(piece, first, splitter, cells);
     }
 
     bool writeTail(PieceBuffer& out) {

@@ -45,18 +45,27 @@ class QuotedRecordReader {
     // ("\n", "\r\n", or "" for a last line without one).
     void line(std::string_view text, std::string_view terminator, std::int64_t number,
               RecordSink& sink);
+    // The same for a line that comes in pieces (see LineReader::nextPiece);
+    // lineEnds for its last. The answer is how many of the piece's last bytes
+    // were not read (a separator or "" perhaps cut off) and must begin the
+    // next piece; none for a line's last.
+    std::size_t piece(std::string_view text, bool lineEnds, std::string_view terminator,
+                      std::int64_t number, RecordSink& sink);
     // The input ended. A record still open is closed; the answer is the line
     // where a quoted field that was never closed began.
     std::optional<std::int64_t> finish(RecordSink& sink);
 
   private:
-    enum class Stop { QuoteOpens, LineEnds, RecordEnds };
+    enum class Stop { QuoteOpens, LineEnds, RecordEnds, PieceEnds };
     // The rest of a line outside quotes, from pos, its last cell included,
-    // up to where a quote opens, the line ends, or (crEnds) a lone CR ends
-    // the record.
-    Stop unquoted(std::string_view text, std::size_t& pos, RecordSink& sink, bool crEnds);
+    // up to where a quote opens, the line ends, (crEnds) a lone CR ends the
+    // record, or a piece of a line ends inside a field.
+    Stop unquoted(std::string_view text, std::size_t& pos, RecordSink& sink, bool crEnds,
+                  bool lineEnds);
+    // A field that goes on past the piece: what can be written of it now.
+    Stop partOfField(std::string_view text, std::size_t& pos, RecordSink& sink);
     // The rest of a line inside quotes: true when the quote closes.
-    bool quoted(std::string_view text, std::size_t& pos, RecordSink& sink);
+    bool quoted(std::string_view text, std::size_t& pos, RecordSink& sink, bool lineEnds);
     // Text inside quotes, its lone CRs handed over as line breaks.
     void quotedText(std::string_view text, RecordSink& sink) const;
 
@@ -66,6 +75,8 @@ class QuotedRecordReader {
     bool inQuotes_ = false;
     bool atFieldStart_ = true;
     std::int64_t quoteLine_ = 0;
+    // What the piece being read leaves for the next one.
+    std::size_t keep_ = 0;
 };
 
 }  // namespace tessaline

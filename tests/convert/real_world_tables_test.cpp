@@ -133,6 +133,51 @@ TEST(QuotedFieldsTest, ALineBreakInAQuotedCellIsShownAsOne) {
     EXPECT_EQ(text.html.find("<br>"), std::string::npos) << "nor in a paragraph";
 }
 
+// Lines longer than the read chunk are read in parts: with a chunk of a few
+// bytes, every mode writes what it writes with lines read whole, whatever
+// falls across a part's end (a separator, "" or a quote, CR LF, a lone CR).
+TEST(LongLinesTest, LinesReadInPartsGiveTheSameResultAsLinesReadWhole) {
+    const std::vector<std::string> inputs = {
+        "alpha,beta,gamma\r\ndelta,,\n",
+        "\"a \"\"quoted\"\", field\",x\r\n\"two\r\nlines\"\r\nlast",
+        "a::b::::c::\nd:::e\n",
+        "sep=;\nx;\"y;z\"\r\"never closed",
+        "one\rtwo\r\"q\rq\",r\r\r\n<&>\n",
+        std::string(100, 'x') + "," + std::string(50, '"') + "\n",
+    };
+    const std::vector<std::pair<std::string, ConversionExtras>> renderings = {
+        {",", {}},
+        {"::", {}},
+        {",", {.quotedFields = true}},
+        {"::", {.quotedFields = true}},
+        {",", {.quotedFields = true, .escapeHtml = true}},
+        {",", {.escapeHtml = true}},
+    };
+    const LiveFont font;
+    for (const auto& bytes : inputs) {
+        for (const auto& [separator, extras] : renderings) {
+            for (const auto mode : {RenderMode::Table, RenderMode::Text}) {
+                const Rendering rendering{mode, separator, extras};
+                std::vector<std::string> results;
+                for (const std::size_t chunk : {LineReader::kDefaultChunk, std::size_t{2},
+                                                std::size_t{3}, std::size_t{4}, std::size_t{7}}) {
+                    test::RecordingProgress progress;
+                    test::RecordingReporter reporter;
+                    test::TrickleStream input(bytes, 5);
+                    StringOutput output;
+                    WriterServices services{font, progress, reporter};
+                    services.sizes.readChunk = chunk;
+                    ConvertStream(input, output, "in.csv", rendering, services);
+                    results.push_back(output.text);
+                    EXPECT_EQ(results.back(), results.front())
+                        << ::testing::PrintToString(bytes) << " separator " << separator
+                        << " chunk " << chunk;
+                }
+            }
+        }
+    }
+}
+
 TEST(QuotedFieldsTest, ProgressStillCountsInputLinesAndTextModeIgnoresQuotes) {
     std::string many = "\"";
     for (int i = 0; i < 2500; ++i) {
