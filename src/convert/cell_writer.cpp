@@ -9,7 +9,15 @@
 namespace tessaline {
 
 void AppendEscapedTo(PieceBuffer& out, std::string_view text) {
-    // In pieces that fit the buffer however they grow.
+    // Text that needs nothing, most text, is copied whole.
+    const auto first = FirstNeedingReference(text);
+    if (first == std::string_view::npos) {
+        out.append(text);
+        return;
+    }
+    out.append(text.substr(0, first));
+    text.remove_prefix(first);
+    // The rest in pieces that fit the buffer however they grow.
     const std::size_t piece = std::max<std::size_t>(out.capacity() / EscapedSizeAtMost(1), 1);
     while (!text.empty()) {
         const auto part = text.substr(0, piece);
@@ -47,6 +55,15 @@ void CellWriter::openCell() {
     out_.append(head());
     open_ = true;
     written_ = false;
+}
+
+void CellWriter::escapedOrContinued(std::string_view text) {
+    // A cell with nothing to escape, most cells, is written at once too.
+    if (!open_ && FirstNeedingReference(text) == std::string_view::npos) {
+        writeWholeCell(text);
+        return;
+    }
+    pieceByPiece(text);
 }
 
 void CellWriter::pieceByPiece(std::string_view text) {

@@ -7,6 +7,7 @@
 
 #include "base/guarded_routine.h"
 #include "convert/conversion_options.h"
+#include "convert/html_escape.h"
 #include "convert/piece_buffer.h"
 #include "convert/quoted_records.h"
 #include "convert/writer_steps.h"
@@ -47,19 +48,18 @@ class CellWriter final : public RecordSink {
         refreshHeads();
         routine_.mark(writer_step::kRowCells);
     }
+    // The text the next whole cells are cut from (a line, or a part of
+    // one): when none of it needs escaping, neither do they, and they take
+    // the common path.
+    void cellsFrom(std::string_view text) {
+        plain_ = !rules_.escape || FirstNeedingReference(text) == std::string_view::npos;
+    }
     void wholeCell(std::string_view text) override {
-        if (rules_.escape || open_) [[unlikely]] {
-            pieceByPiece(text);
+        if (!plain_ || open_) [[unlikely]] {
+            escapedOrContinued(text);
             return;
         }
-        routine_.mark(writer_step::kCell);
-        const auto body = text.empty() ? kEmptyField : text;
-        // Each tail a constant, so the copy of it needs no call of its own.
-        if (header_) [[unlikely]] {
-            out_.append(head(), body, kCellTails[1]);
-        } else {
-            out_.append(head(), body, kCellTails[0]);
-        }
+        writeWholeCell(text);
     }
     void cellText(std::string_view text) override;
     // Shown as a break too: <br>, then the break as it was read.
@@ -78,6 +78,19 @@ class CellWriter final : public RecordSink {
     static constexpr std::string_view kEmptyField = " ";
 
     void pieceByPiece(std::string_view text);
+    // The whole cell in one append: the common case.
+    void writeWholeCell(std::string_view text) {
+        routine_.mark(writer_step::kCell);
+        const auto body = text.empty() ? kEmptyField : text;
+        // Each tail a constant, so the copy of it needs no call of its own.
+        if (header_) [[unlikely]] {
+            out_.append(head(), body, kCellTails[1]);
+        } else {
+            out_.append(head(), body, kCellTails[0]);
+        }
+    }
+    // A whole cell where text is escaped, or into a cell already open.
+    void escapedOrContinued(std::string_view text);
     void refreshHeads();
     const std::string& head() const { return heads_[header_ ? 1 : 0]; }
     void openCell();
@@ -87,6 +100,7 @@ class CellWriter final : public RecordSink {
     MarkupRules rules_;
     GuardedRoutine& routine_;
     bool header_ = false;
+    bool plain_ = true;
     bool open_ = false;
     bool written_ = false;
     std::string heads_[2];

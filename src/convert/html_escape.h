@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/byte_scan.h"
+
 namespace tessaline {
 
 // The character reference standing for c when text is escaped; empty for a
@@ -52,6 +54,26 @@ void AppendEscaped(std::string_view text, Append&& append) {
     if (run < text.size()) {
         append(text.substr(run));
     }
+}
+
+// Where the first byte of text that needs a reference is; npos for none.
+inline std::size_t FirstNeedingReference(std::string_view text) {
+    using namespace byte_scan;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        const auto word = Word(text.data() + i);
+        const auto marked = BytesEqual(word, '&') | BytesEqual(word, '<') | BytesEqual(word, '>') |
+                            BytesEqual(word, '"') | BytesEqual(word, '\'');
+        if (marked != 0) {
+            return i + FirstMarked(marked);
+        }
+    }
+    for (; i < text.size(); ++i) {
+        if (kNeedsReference[static_cast<unsigned char>(text[i])]) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
 }
 
 // The most bytes escaping a text of n bytes gives: "&quot;" for each.

@@ -135,6 +135,7 @@ class FileConversion {
         const bool read =
             pumpLines(lines, cells, &input, [&](LinePiece piece, std::int64_t number, bool) {
                 start();
+                cells.cellsFrom(piece.text);
                 return records->piece(piece.text, piece.endsLine, lines.terminator(), number,
                                       cells);
             });
@@ -238,6 +239,7 @@ class FileConversion {
             }
             return 0;
         }
+        cells.cellsFrom(piece.text);
         return WriteLineCells(piece, first, splitter, cells);
     }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/byte_scan.h"
 #include "base/utf8.h"
 #include "base/windows_1252.h"
 
@@ -98,10 +99,10 @@ void DecodingStream::decodeUtf8() {
     const std::string_view text(in_.data(), inEnd_);
     std::size_t pos = inBegin_;
     while (pos < text.size()) {
-        const auto c = static_cast<unsigned char>(text[pos]);
-        if (c < 0x80) {
-            out_ += static_cast<char>(c);
-            ++pos;
+        // ASCII, most text, is copied a run at a time.
+        if (const auto run = AsciiPrefix(text.substr(pos)); run > 0) {
+            out_.append(text.substr(pos, run));
+            pos += run;
             continue;
         }
         if (const auto decoded = DecodeUtf8(text, pos)) {
@@ -122,10 +123,14 @@ void DecodingStream::decodeUtf8() {
 void DecodingStream::decodeSingleByte() {
     const bool windows1252 = encoding_ == InputEncoding::Windows1252;
     for (; inBegin_ < inEnd_; ++inBegin_) {
+        const std::string_view rest(in_.data() + inBegin_, inEnd_ - inBegin_);
+        if (const auto run = AsciiPrefix(rest); run > 0) {
+            out_.append(rest.substr(0, run));
+            inBegin_ += run - 1;
+            continue;
+        }
         const auto c = static_cast<unsigned char>(in_[inBegin_]);
-        if (c < 0x80) {
-            out_ += static_cast<char>(c);
-        } else if (windows1252 && c < 0xA0) {
+        if (windows1252 && c < 0xA0) {
             const char16_t code = kWindows1252High[c - 0x80];
             if (code == 0) {
                 replacement();

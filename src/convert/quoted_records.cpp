@@ -1,18 +1,22 @@
 #include "convert/quoted_records.h"
 
+#include "convert/cell_writer.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace tessaline {
 
+template <class Sink>
 void QuotedRecordReader::line(std::string_view text, std::string_view terminator,
-                              std::int64_t number, RecordSink& sink) {
+                              std::int64_t number, Sink& sink) {
     piece(text, true, terminator, number, sink);
 }
 
+template <class Sink>
 std::size_t QuotedRecordReader::piece(std::string_view text, bool lineEnds,
                                       std::string_view terminator, std::int64_t number,
-                                      RecordSink& sink) {
+                                      Sink& sink) {
     // A CR left in a line stands alone: a CR before LF is the terminator's.
     const bool crEnds = lonelyCrEnds_ && text.find('\r') != std::string_view::npos;
     // After a lone CR: true when the piece is done. A CR right before the
@@ -50,7 +54,7 @@ std::size_t QuotedRecordReader::piece(std::string_view text, bool lineEnds,
             }
         }
         if (inQuotes_) {
-            if (!quoted(text, pos, sink, lineEnds)) {
+            if (!quoted(text, pos, sink, crEnds, lineEnds)) {
                 if (lineEnds && !terminator.empty()) {
                     sink.cellLineBreak(terminator);  // the line break belongs to the field
                 }
@@ -75,9 +79,9 @@ std::size_t QuotedRecordReader::piece(std::string_view text, bool lineEnds,
     }
 }
 
+template <class Sink>
 QuotedRecordReader::Stop QuotedRecordReader::unquoted(std::string_view text, std::size_t& pos,
-                                                      RecordSink& sink, bool crEnds,
-                                                      bool lineEnds) {
+                                                      Sink& sink, bool crEnds, bool lineEnds) {
     for (;;) {
         if (atFieldStart_ && pos < text.size() && text[pos] == '"') {
             atFieldStart_ = false;
@@ -119,8 +123,9 @@ QuotedRecordReader::Stop QuotedRecordReader::unquoted(std::string_view text, std
     }
 }
 
+template <class Sink>
 QuotedRecordReader::Stop QuotedRecordReader::partOfField(std::string_view text, std::size_t& pos,
-                                                         RecordSink& sink) {
+                                                         Sink& sink) {
     // The field goes on in the next piece; its last bytes may begin a separator.
     const std::size_t separator = splitter_.separatorSize();
     keep_ = std::min(text.size() - pos, separator > 0 ? separator - 1 : 0);
@@ -132,7 +137,8 @@ QuotedRecordReader::Stop QuotedRecordReader::partOfField(std::string_view text, 
     return Stop::PieceEnds;
 }
 
-bool QuotedRecordReader::quoted(std::string_view text, std::size_t& pos, RecordSink& sink,
+template <class Sink>
+bool QuotedRecordReader::quoted(std::string_view text, std::size_t& pos, Sink& sink, bool crEnds,
                                 bool lineEnds) {
     for (;;) {
         const auto* quote =
@@ -140,17 +146,18 @@ bool QuotedRecordReader::quoted(std::string_view text, std::size_t& pos, RecordS
                 ? static_cast<const char*>(std::memchr(text.data() + pos, '"', text.size() - pos))
                 : nullptr;
         if (quote == nullptr) {
-            quotedText(text.substr(pos), sink);
+            quotedText(text.substr(pos), sink, crEnds);
             pos = text.size();
             return false;
         }
         const auto at = static_cast<std::size_t>(quote - text.data());
-        quotedText(text.substr(pos, at - pos), sink);
         if (at + 1 < text.size() && text[at + 1] == '"') {
-            sink.cellText("\"");
+            // "" stands for one quote: the text with the first of them.
+            quotedText(text.substr(pos, at + 1 - pos), sink, crEnds);
             pos = at + 2;
             continue;
         }
+        quotedText(text.substr(pos, at - pos), sink, crEnds);
         if (at + 1 == text.size() && !lineEnds) {
             keep_ = 1;  // perhaps the first of "" cut off by the piece's end
             pos = text.size();
@@ -162,9 +169,10 @@ bool QuotedRecordReader::quoted(std::string_view text, std::size_t& pos, RecordS
     }
 }
 
-void QuotedRecordReader::quotedText(std::string_view text, RecordSink& sink) const {
+template <class Sink>
+void QuotedRecordReader::quotedText(std::string_view text, Sink& sink, bool crEnds) {
     // A CR left in a line stands alone: a CR before LF is the terminator's.
-    while (lonelyCrEnds_) {
+    while (crEnds) {
         const auto cr = text.find('\r');
         if (cr == std::string_view::npos) {
             break;
@@ -176,7 +184,8 @@ void QuotedRecordReader::quotedText(std::string_view text, RecordSink& sink) con
     sink.cellText(text);
 }
 
-std::optional<std::int64_t> QuotedRecordReader::finish(RecordSink& sink) {
+template <class Sink>
+std::optional<std::int64_t> QuotedRecordReader::finish(Sink& sink) {
     if (!inRecord_) {
         return std::nullopt;
     }
@@ -189,5 +198,17 @@ std::optional<std::int64_t> QuotedRecordReader::finish(RecordSink& sink) {
     }
     return std::nullopt;
 }
+
+// The sinks there are: any, and the writer's own.
+template void QuotedRecordReader::line(std::string_view, std::string_view, std::int64_t,
+                                       RecordSink&);
+template std::size_t QuotedRecordReader::piece(std::string_view, bool, std::string_view,
+                                               std::int64_t, RecordSink&);
+template std::optional<std::int64_t> QuotedRecordReader::finish(RecordSink&);
+template void QuotedRecordReader::line(std::string_view, std::string_view, std::int64_t,
+                                       CellWriter&);
+template std::size_t QuotedRecordReader::piece(std::string_view, bool, std::string_view,
+                                               std::int64_t, CellWriter&);
+template std::optional<std::int64_t> QuotedRecordReader::finish(CellWriter&);
 
 }  // namespace tessaline

@@ -35,7 +35,8 @@ class RecordSink {
 // (old Mac files), unless the separator holds one; inside quotes it is a
 // line break of the cell, as LF and CR LF are. A record therefore spans
 // as many input lines as its quoted fields do; an empty line is a record
-// without cells.
+// without cells. The sink is a RecordSink, or the writer's CellWriter itself,
+// whose calls are then made directly on the hot path.
 class QuotedRecordReader {
   public:
     explicit QuotedRecordReader(std::string_view separator)
@@ -43,31 +44,37 @@ class QuotedRecordReader {
 
     // One input line, numbered from 1, and the terminator it ended with
     // ("\n", "\r\n", or "" for a last line without one).
-    void line(std::string_view text, std::string_view terminator, std::int64_t number,
-              RecordSink& sink);
+    template <class Sink>
+    void line(std::string_view text, std::string_view terminator, std::int64_t number, Sink& sink);
     // The same for a line that comes in pieces (see LineReader::nextPiece);
     // lineEnds for its last. The answer is how many of the piece's last bytes
     // were not read (a separator or "" perhaps cut off) and must begin the
     // next piece; none for a line's last.
+    template <class Sink>
     std::size_t piece(std::string_view text, bool lineEnds, std::string_view terminator,
-                      std::int64_t number, RecordSink& sink);
+                      std::int64_t number, Sink& sink);
     // The input ended. A record still open is closed; the answer is the line
     // where a quoted field that was never closed began.
-    std::optional<std::int64_t> finish(RecordSink& sink);
+    template <class Sink>
+    std::optional<std::int64_t> finish(Sink& sink);
 
   private:
     enum class Stop { QuoteOpens, LineEnds, RecordEnds, PieceEnds };
     // The rest of a line outside quotes, from pos, its last cell included,
     // up to where a quote opens, the line ends, (crEnds) a lone CR ends the
     // record, or a piece of a line ends inside a field.
-    Stop unquoted(std::string_view text, std::size_t& pos, RecordSink& sink, bool crEnds,
-                  bool lineEnds);
+    template <class Sink>
+    Stop unquoted(std::string_view text, std::size_t& pos, Sink& sink, bool crEnds, bool lineEnds);
     // A field that goes on past the piece: what can be written of it now.
-    Stop partOfField(std::string_view text, std::size_t& pos, RecordSink& sink);
+    template <class Sink>
+    Stop partOfField(std::string_view text, std::size_t& pos, Sink& sink);
     // The rest of a line inside quotes: true when the quote closes.
-    bool quoted(std::string_view text, std::size_t& pos, RecordSink& sink, bool lineEnds);
-    // Text inside quotes, its lone CRs handed over as line breaks.
-    void quotedText(std::string_view text, RecordSink& sink) const;
+    template <class Sink>
+    bool quoted(std::string_view text, std::size_t& pos, Sink& sink, bool crEnds, bool lineEnds);
+    // Text inside quotes, its lone CRs (where crEnds: the line holds some)
+    // handed over as line breaks.
+    template <class Sink>
+    static void quotedText(std::string_view text, Sink& sink, bool crEnds);
 
     FieldSplitter splitter_;
     bool lonelyCrEnds_;

@@ -127,10 +127,10 @@ TableSample ReadTableSample(platform::ReadStream& input, const Rendering& render
         if (!records) {
             records.emplace(assembled.separator(rendering.separator));
         }
-        records->line(line, lines.terminator(), number, sink);
+        records->line(line, lines.terminator(), number, static_cast<RecordSink&>(sink));
     }
     if (records && !sink.full()) {
-        records->finish(sink);
+        records->finish(static_cast<RecordSink&>(sink));
     }
     sample.moreRecords = sample.moreRecords || (sink.full() && !lines.atEnd()) || limited.more();
     sample.encoding = assembled.encoding();
