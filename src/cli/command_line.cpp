@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "base/value_readers.h"
@@ -73,6 +74,37 @@ std::string LongNameOf(char letter) {
         default:
             return {};
     }
+}
+
+// Every long option, as getopt_long knows them: a unique prefix of one
+// stands for it.
+constexpr std::array<std::string_view, 16> kLongOptions{
+    "--help",      "--version",    "--mode",       "--separator",        "--font-face",
+    "--font-size", "--font-color", "--output-dir", "--beside-input",     "--ext",
+    "--csv",       "--header",     "--escape",     "--detect-separator", "--encoding",
+    "--document",
+};
+
+// The long option a typed name stands for: itself, or the one option it is
+// a prefix of; an unknown name stays as it is, for the caller to refuse.
+std::string FullLongName(const std::string& typed) {
+    std::vector<std::string_view> candidates;
+    for (const auto option : kLongOptions) {
+        if (option == typed) {
+            return typed;
+        }
+        if (typed.size() > 2 && option.starts_with(typed)) {
+            candidates.push_back(option);
+        }
+    }
+    if (candidates.size() > 1) {
+        std::string message = "option '" + typed + "' is ambiguous; possibilities:";
+        for (const auto candidate : candidates) {
+            message += " '" + std::string(candidate) + "'";
+        }
+        throw UsageError(message);
+    }
+    return candidates.empty() ? typed : std::string(candidates.front());
 }
 
 bool TakesValue(const std::string& name) {
@@ -196,7 +228,7 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
         const auto name = arg.substr(0, eq);
         const auto inline_ =
             eq == std::string::npos ? std::nullopt : std::optional<std::string>(arg.substr(eq + 1));
-        ApplyOption(line, placed, name, name, inline_, cursor);
+        ApplyOption(line, placed, FullLongName(name), name, inline_, cursor);
     }
     if (line.help || line.version) {
         return line;
@@ -242,8 +274,14 @@ std::string UnescapeSeparator(std::string_view typed) {
 
 bool TakesSeparateValue(std::string_view arg) {
     if (arg.starts_with("--")) {
-        return arg.find('=') == std::string_view::npos && arg.size() > 2 &&
-               TakesValue(std::string(arg));
+        if (arg.find('=') != std::string_view::npos || arg.size() <= 2) {
+            return false;
+        }
+        try {
+            return TakesValue(FullLongName(std::string(arg)));
+        } catch (const UsageError&) {
+            return false;  // ambiguous: the parse says so
+        }
     }
     if (arg.size() == 2 && arg.front() == '-') {
         const auto name = LongNameOf(arg[1]);

@@ -1,5 +1,9 @@
 #include "cli/convert_command.h"
 
+#include <cerrno>
+#include <map>
+#include <system_error>
+
 #include "base/path_helpers.h"
 #include "cli/command_line.h"
 #include "cli/diagnostics.h"
@@ -130,9 +134,11 @@ void Tell(const std::string& input, const ConversionResult& result, Diagnostics&
     }
 }
 
-int ConvertAll(const CommandLine& line, const CommandStreams& streams, platform::FileSystem& fs) {
+int ConvertAll(const CommandLine& line, const CommandStreams& streams, platform::FileSystem& fs,
+               const std::map<std::string, std::string>& typed) {
     TerminalProgress progress(streams.err, streams.progressLine);
     Diagnostics diagnostics(streams.err, progress);
+    diagnostics.nameAsTyped(typed);
     const bool onlyStreams = line.files.size() == 1 && line.files.front() == kStandardStreams;
     if (!onlyStreams && line.saveLocation == SaveLocation::OutputFolder &&
         !IsFolder(line.outputFolder, fs)) {
@@ -161,19 +167,44 @@ int ConvertAll(const CommandLine& line, const CommandStreams& streams, platform:
 
 // Every path as the platform completes it, before the engine sees it: the
 // engine's path rules take full paths only.
-void CompletePaths(CommandLine& line) {
+// The operands made full paths; the answer holds each as it was typed, by
+// its full path.
+std::map<std::string, std::string> CompletePaths(CommandLine& line) {
     platform::PathCompleter paths;
+    std::map<std::string, std::string> typed;
+    const auto complete = [&](std::string& name) {
+        auto full = paths.complete(name);
+        typed.emplace(full, name);
+        name = std::move(full);
+    };
     if (!line.outputFolder.empty()) {
-        line.outputFolder = paths.complete(line.outputFolder);
+        complete(line.outputFolder);
     }
     for (auto& file : line.files) {
         if (file != kStandardStreams) {
-            file = paths.complete(file);
+            complete(file);
         }
     }
+    return typed;
 }
 
 }  // namespace
+
+// What was written to standard output reached it: a full disk or a closed
+// stream is a write error, as coreutils reports it.
+int Written(const CommandStreams& streams, std::string_view text) {
+    errno = 0;
+    streams.out << text;
+    streams.out.flush();
+    if (streams.out) {
+        return kExitAllConverted;
+    }
+    const int error = errno;
+    streams.err << kProgram << "write error"
+                << (error != 0 ? ": " + std::generic_category().message(error) : std::string())
+                << "\n";
+    return kExitSomeFailed;
+}
 
 int RunConvertCommand(std::span<const std::string> args, const CommandStreams& streams,
                       platform::FileSystem& fs) {
@@ -185,16 +216,11 @@ int RunConvertCommand(std::span<const std::string> args, const CommandStreams& s
                     << "\nTry 'tessaline-convert --help' for more information.\n";
         return kExitUsage;
     }
-    if (line.help) {
-        streams.out << kUsage;
-        return kExitAllConverted;
+    if (line.help || line.version) {
+        return Written(streams, line.help ? kUsage : kVersionText);
     }
-    if (line.version) {
-        streams.out << kVersionText;
-        return kExitAllConverted;
-    }
-    CompletePaths(line);
-    return ConvertAll(line, streams, fs);
+    const auto typed = CompletePaths(line);
+    return ConvertAll(line, streams, fs, typed);
 }
 
 }  // namespace tessaline::cli

@@ -55,7 +55,8 @@ void Diagnostics::line(std::string_view subject, std::string_view text) {
     progress_.clear();
     // One write a message: lines of two processes sharing the stream stay whole.
     std::string message(kProgram);
-    message += Printable(subject);
+    const auto typed = typed_.find(subject);
+    message += Printable(typed != typed_.end() ? std::string_view(typed->second) : subject);
     message += ": ";
     message += Printable(text);
     message += '\n';

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -21,6 +22,11 @@ class Diagnostics final : public ErrorReporter {
   public:
     Diagnostics(std::ostream& err, TerminalProgress& progress) : err_(err), progress_(progress) {}
 
+    // Names the user typed, by the full path they were completed to: a
+    // message about one of them names it as typed, as coreutils does.
+    void nameAsTyped(const std::map<std::string, std::string>& typed) {
+        typed_.insert(typed.begin(), typed.end());
+    }
     // The file reports without a subject of their own are about.
     void setFile(const std::string& file) { file_ = file; }
     // A failure: counts against the exit status.
@@ -37,6 +43,7 @@ class Diagnostics final : public ErrorReporter {
     std::ostream& err_;
     TerminalProgress& progress_;
     std::string file_;
+    std::map<std::string, std::string, std::less<>> typed_;
     int failures_ = 0;
 };
 

@@ -34,6 +34,20 @@ TEST(CommandConventionsTest, WhatEachArgumentListPrintsAndExitsWith) {
          "",
          kExitAllConverted},
         {{"-V"}, "tessaline-convert 0.1.0\n", "", kExitAllConverted},
+        // A long option may be cut short while it stays one option's start.
+        {{"--vers"}, "tessaline-convert 0.1.0\n", "", kExitAllConverted},
+        {{"--hel"}, "Usage: tessaline-convert", "", kExitAllConverted},
+        {{"--e", "-"},
+         "",
+         "tessaline-convert: option '--e' is ambiguous; possibilities: '--ext' '--escape' "
+         "'--encoding'\n" +
+             kTry,
+         kExitUsage},
+        {{"--he"},
+         "",
+         "tessaline-convert: option '--he' is ambiguous; possibilities: '--help' '--header'\n" +
+             kTry,
+         kExitUsage},
         {{"-h"}, "Usage: tessaline-convert", "", kExitAllConverted},
         {{"--help", "--bogus"},
          "",
@@ -99,6 +113,14 @@ TEST(CommandConventionsTest, ShortFormsAndTypedEscapesReadAsTheLongOnes) {
     EXPECT_EQ(line.extension, "csv");
     EXPECT_EQ(ParseCommandLine(std::vector<std::string>{"-oout", "-mtable", "a"}).outputFolder,
               "out");
+    const auto cut = ParseCommandLine(
+        std::vector<std::string>{"--mo", "text", "--output", "o", "--sep=;", "--esc", "a"});
+    EXPECT_EQ(cut.mode, RenderMode::Text);
+    EXPECT_EQ(cut.outputFolder, "o");
+    EXPECT_EQ(cut.separator, ";");
+    EXPECT_TRUE(cut.extras.escapeHtml);
+    EXPECT_TRUE(TakesSeparateValue("--output"));
+    EXPECT_FALSE(TakesSeparateValue("--csv"));
 
     const std::vector<std::pair<std::string, std::string>> separators = {
         {"\\t", "\t"},    {"\\\\", "\\"}, {"a\\tb", "a\tb"},  {"\\n", "\\n"}, {"\\", "\\"},

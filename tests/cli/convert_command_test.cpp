@@ -141,6 +141,8 @@ TEST(ConvertCommandTest, FolderArgumentsStandForTheFilesOfTheirTree) {
     EXPECT_EQ(Convert({"--ext", "", "--beside-input", "x"}).status, kExitUsage);
 }
 
+// Relative operands are completed against the current folder, and a message
+// about one names it as typed, as coreutils does.
 TEST(ConvertCommandTest, RelativePathsAreCompletedAgainstTheCurrentFolder) {
     TempFolder folder;
     folder.write("a.txt", "a\n");
@@ -149,12 +151,14 @@ TEST(ConvertCommandTest, RelativePathsAreCompletedAgainstTheCurrentFolder) {
     std::filesystem::current_path(folder.path());
     const auto beside = Convert({"--beside-input", "a.txt"});
     const auto into = Convert({"--output-dir", "out", "a.txt", "gone.txt"});
+    const auto nowhere = Convert({"-o", "nodir", "a.txt"});
     std::filesystem::current_path(before);
+    EXPECT_EQ(nowhere.err, "tessaline-convert: nodir: output folder does not exist\n");
     EXPECT_EQ(beside.status, kExitAllConverted) << beside.err;
     EXPECT_TRUE(std::filesystem::exists(folder.file("a.htm")));
     EXPECT_TRUE(std::filesystem::exists(folder.file("out/a.htm")));
-    EXPECT_NE(into.err.find(folder.file("gone.txt") + ": "), std::string::npos)
-        << "named by its full path: " << into.err;
+    EXPECT_NE(into.err.find("tessaline-convert: gone.txt: "), std::string::npos)
+        << "named as typed: " << into.err;
 }
 
 TEST(ConvertCommandTest, MissingOutputFolderConvertsNothing) {

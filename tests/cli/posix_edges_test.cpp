@@ -43,6 +43,7 @@ struct Launch {
     std::string out = {};
     std::vector<std::pair<int, rlim_t>> limits = {};
     std::vector<std::string> environment = {};
+    bool closedOut = false;  // standard output closed, as ">&-" leaves it
 };
 
 pid_t Start(const Launch& launch) {
@@ -60,6 +61,9 @@ pid_t Start(const Launch& launch) {
     redirect(launch.err, O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
     redirect(launch.in.empty() ? "/dev/null" : launch.in, O_RDONLY, STDIN_FILENO);
     redirect(launch.out, O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
+    if (launch.closedOut) {
+        ::close(STDOUT_FILENO);
+    }
     // Only the standard streams, whatever the test runner holds open, so
     // that an open-file limit leaves the same room every time.
     ::close_range(3, ~0U, 0);
@@ -195,6 +199,33 @@ TEST(PosixEdgesTest, StandardOutputPastAFileSizeLimitIsReported) {
         WaitFor(Start({{"-"}, err, input, folder.file("out.htm"), {{RLIMIT_FSIZE, 100 * 1024}}}));
     EXPECT_TRUE(ExitedWith(status, 1)) << "not killed by SIGXFSZ: " << status;
     EXPECT_EQ(ReadBytes(err), "tessaline-convert: standard output: File too large\n");
+}
+
+// --help and --version whose text cannot be written say so and fail, as
+// coreutils does: a full device, a closed standard output.
+TEST(PosixEdgesTest, HelpAndVersionReportAWriteError) {
+    TempFolder folder;
+    const auto err = folder.file("err");
+    struct Case {
+        std::string option;
+        std::string out;
+        bool closed;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"--help", "/dev/full", false, "tessaline-convert: write error: No space left on device\n"},
+        {"--version", "/dev/full", false,
+         "tessaline-convert: write error: No space left on device\n"},
+        {"--version", "", true, "tessaline-convert: write error: Bad file descriptor\n"},
+        {"--help", folder.file("help.txt"), false, ""},
+    };
+    for (const auto& c : cases) {
+        Launch launch{{c.option}, err, {}, c.out};
+        launch.closedOut = c.closed;
+        const int status = WaitFor(Start(launch));
+        EXPECT_TRUE(ExitedWith(status, c.expected.empty() ? 0 : 1)) << c.option << " " << c.out;
+        EXPECT_EQ(ReadBytes(err), c.expected) << c.option << " " << c.out;
+    }
 }
 
 #ifdef TESSALINE_TEST_PRELOAD
