@@ -7,4 +7,5 @@ mapfile -t packages <tools/build-packages.txt
 tools/ensure-packages.sh "${packages[@]}"
 cmake --preset release
 cmake --build --preset release --target tessaline
+tools/need-display.sh
 exec build/release/src/desktop/tessaline

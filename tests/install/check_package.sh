@@ -50,13 +50,17 @@ done
 [ -n "$(ls "$root/share/tessaline/Samples")" ] || fail "no samples in the package"
 [ ! -e "$root/bin/Samples" ] || fail "the samples belong in share/tessaline, not bin"
 desktop-file-validate "$root/share/applications/tessaline.desktop"
-appstreamcli validate --no-net "$root/share/metainfo/example.tessaline.Tessaline.metainfo.xml" ||
-    fail "the metainfo does not validate"
+metainfo=$root/share/metainfo/example.tessaline.Tessaline.metainfo.xml
+appstreamcli validate --pedantic --no-net "$metainfo" || fail "the metainfo does not validate"
+# An address that can never resolve fails validation with network checks on.
+! grep -q '\.example[/"<]' "$metainfo" || fail "the metainfo names a placeholder address"
 for page in tessaline tessaline-convert; do
     MANWIDTH=80 man --warnings -l "$root/share/man/man1/$page.1.gz" >"$work/$page.txt" 2>"$work/man.log"
     [ ! -s "$work/man.log" ] || fail "man warns about $page(1): $(cat "$work/man.log")"
     grep -q "^NAME" "$work/$page.txt" || fail "$page(1) does not read"
 done
+grep -q "Options" "$work/tessaline.txt" && grep -q "Preview" "$work/tessaline.txt" ||
+    fail "tessaline(1) does not document the Options menu"
 
 # Started from where it is installed, the program records the samples it
 # finds; an empty record would mean it looked in the wrong place.
