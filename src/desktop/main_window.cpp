@@ -85,6 +85,14 @@ void MainWindow::dressWindow() {
     white.setColor(QPalette::WindowText, Qt::black);
     setPalette(white);
     setAutoFillBackground(true);
+    // The menu bar lies on that white ground too; styles draw its titles in
+    // the button text colour, which a dark theme makes light.
+    QPalette titles = menu_->bar()->palette();
+    titles.setColor(QPalette::Window, Qt::white);
+    titles.setColor(QPalette::Button, Qt::white);
+    titles.setColor(QPalette::WindowText, Qt::black);
+    titles.setColor(QPalette::ButtonText, Qt::black);
+    menu_->bar()->setPalette(titles);
 }
 
 void MainWindow::bindControls() {

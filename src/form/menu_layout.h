@@ -9,10 +9,11 @@
 namespace tessaline {
 
 // The window's one menu, "Options", on a menu bar outside the described
-// client area: five choices for real-world files and a submenu of input
-// encodings, each a remembered setting.
+// client area: five choices for real-world files, a submenu of input
+// encodings, each a remembered setting, and "Preview…". Every caption marks
+// its access key with "&", none repeated within a menu.
 inline constexpr std::string_view kOptionsMenuCaption = "&Options";
-inline constexpr std::string_view kEncodingMenuCaption = "Input encoding";
+inline constexpr std::string_view kEncodingMenuCaption = "&Input encoding";
 
 enum class MenuAction {
     QuotedFields,
@@ -43,20 +44,20 @@ struct MenuItem {
 // In the order they are shown; the encodings make the submenu, and the
 // commands follow it.
 inline constexpr std::array<MenuItem, 14> kMenuItems{{
-    {MenuAction::QuotedFields, "Quoted fields (CSV)", std::nullopt},
-    {MenuAction::HeaderRow, "First line is a header", std::nullopt},
-    {MenuAction::EscapeHtml, "Escape HTML characters", std::nullopt},
-    {MenuAction::WholeDocument, "Whole HTML document", std::nullopt},
-    {MenuAction::DetectSeparator, "Detect separator", std::nullopt},
-    {MenuAction::EncodingAuto, "Automatic", InputEncoding::Auto},
-    {MenuAction::EncodingAsIs, "As is (bytes unchanged)", InputEncoding::AsIs},
-    {MenuAction::EncodingUtf8, "UTF-8", InputEncoding::Utf8},
-    {MenuAction::EncodingWindows1252, "Windows-1252", InputEncoding::Windows1252},
-    {MenuAction::EncodingIso8859_1, "ISO-8859-1", InputEncoding::Iso8859_1},
-    {MenuAction::EncodingUtf16, "UTF-16", InputEncoding::Utf16},
-    {MenuAction::EncodingUtf16Le, "UTF-16LE", InputEncoding::Utf16Le},
-    {MenuAction::EncodingUtf16Be, "UTF-16BE", InputEncoding::Utf16Be},
-    {MenuAction::Preview, "Preview\u2026", std::nullopt, true},
+    {MenuAction::QuotedFields, "&Quoted fields (CSV)", std::nullopt},
+    {MenuAction::HeaderRow, "First line is a &header", std::nullopt},
+    {MenuAction::EscapeHtml, "&Escape HTML characters", std::nullopt},
+    {MenuAction::WholeDocument, "&Whole HTML document", std::nullopt},
+    {MenuAction::DetectSeparator, "&Detect separator", std::nullopt},
+    {MenuAction::EncodingAuto, "&Automatic", InputEncoding::Auto},
+    {MenuAction::EncodingAsIs, "As &is (bytes unchanged)", InputEncoding::AsIs},
+    {MenuAction::EncodingUtf8, "UTF-&8", InputEncoding::Utf8},
+    {MenuAction::EncodingWindows1252, "&Windows-1252", InputEncoding::Windows1252},
+    {MenuAction::EncodingIso8859_1, "ISO-8859-&1", InputEncoding::Iso8859_1},
+    {MenuAction::EncodingUtf16, "&UTF-16", InputEncoding::Utf16},
+    {MenuAction::EncodingUtf16Le, "UTF-16&LE", InputEncoding::Utf16Le},
+    {MenuAction::EncodingUtf16Be, "UTF-16&BE", InputEncoding::Utf16Be},
+    {MenuAction::Preview, "&Preview\u2026", std::nullopt, true},
 }};
 
 // The encodings' radio items, first and last, one range of the submenu.

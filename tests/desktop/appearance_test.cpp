@@ -8,8 +8,11 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -93,6 +96,33 @@ TEST_F(AppearanceTest, UnderADarkThemeEveryLabelAndOptionReadsAtLeastFourAndAHal
     EXPECT_GE(checked, 10) << "the labels, frames and options";
     window.reset();
     QApplication::setPalette(before);
+}
+
+// The menu bar under a dark theme, with Fusion as qt6ct sets it: the
+// "Options" title reads against the bar around it, on the screen.
+TEST_F(AppearanceTest, UnderADarkThemeTheMenuTitleReadsAtLeastFourAndAHalfToOne) {
+    const QPalette before = QApplication::palette();
+    const QString style = QApplication::style()->name();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(DarkTheme());
+    auto window = start();
+    auto* bar = window->findChild<QMenuBar*>(QStringLiteral("MenuBar"));
+    auto* options = window->findChild<QMenu*>(QStringLiteral("OptionsMenu"));
+    ASSERT_TRUE(bar && options);
+    const QImage shot = bar->grab().toImage();
+    const QRect title = bar->actionGeometry(options->menuAction());
+    // The bar's own ground: beside the title, where nothing is drawn.
+    const QColor ground = shot.pixelColor(shot.width() - 2, shot.height() / 2);
+    int inked = 0;
+    for (int y = title.top(); y <= title.bottom(); ++y) {
+        for (int x = title.left(); x <= title.right(); ++x) {
+            inked += Contrast(shot.pixelColor(x, y), ground) >= 4.5 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 15) << "\"Options\" on " << ground.name().toStdString();
+    window.reset();
+    QApplication::setPalette(before);
+    QApplication::setStyle(style);
 }
 
 TEST_F(AppearanceTest, TheOpenedSizeListHighlightsTheCurrentSize) {

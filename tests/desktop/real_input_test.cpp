@@ -305,7 +305,7 @@ TEST_F(RealInputTest, TheOptionsMenuIsClickedThroughAndEveryChoiceIsStored) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !options->isVisible(); }));
     };
     EXPECT_EQ(bar->actions().front()->text(), QStringLiteral("&Options"));
-    EXPECT_EQ(encodings->title(), QStringLiteral("Input encoding"));
+    EXPECT_EQ(encodings->title(), QStringLiteral("&Input encoding"));
     choose(options, MenuItemOf(MenuAction::QuotedFields).caption);
     choose(options, MenuItemOf(MenuAction::WholeDocument).caption);
     choose(encodings, MenuItemOf(MenuAction::EncodingUtf16).caption);
@@ -339,8 +339,8 @@ TEST_F(RealInputTest, TheOptionsMenuIsClickedThroughAndEveryChoiceIsStored) {
     EXPECT_EQ(window->form().options().extras.encoding, InputEncoding::Utf16);
 }
 
-// "Preview…" by keyboard alone: Alt+O, Up to the last item, Return. The
-// dialog shows the file as the run will split it, and Esc shuts it.
+// "Preview…" by keyboard alone: Alt+O, then its access key P. The dialog
+// shows the file as the run will split it, and Esc shuts it.
 TEST_F(RealInputTest, PreviewIsOpenedByKeyboardShowsTheGridAndEscShutsIt) {
     window = start();
     window->form().rows().append(home.write("export.csv", "Name;Note\n\"a;b\";c\n"));
@@ -377,8 +377,7 @@ TEST_F(RealInputTest, PreviewIsOpenedByKeyboardShowsTheGridAndEscShutsIt) {
     auto* options = window->findChild<QMenu*>(QStringLiteral("OptionsMenu"));
     QTest::keyClick(window.get(), Qt::Key_O, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return options->isVisible(); }));
-    QTest::keyClick(options, Qt::Key_Up);  // from the first item round to the last
-    QTest::keyClick(options, Qt::Key_Return);
+    QTest::keyClick(options, Qt::Key_P);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shutByEsc; }, 5000)) << "the dialog showed and shut";
     EXPECT_EQ(heading, QString::fromUtf8("as-is \u00B7 separator ; (detected)"));
     EXPECT_EQ(cells, (std::vector<std::vector<QString>>{{"Name", "Note"}, {"a;b", "c"}}));

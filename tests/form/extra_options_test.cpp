@@ -2,7 +2,9 @@
 // at start-up, and handed to the batch run.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "form/settings_catalogue.h"
@@ -92,6 +94,27 @@ TEST_F(ExtraOptionsTest, StartUpRestoresEachChoiceAndReportsWhatDoesNotRead) {
     EXPECT_EQ(again.options().extras.encoding, InputEncoding::AsIs);
     ASSERT_EQ(againUi.messages.size(), 2u);
     EXPECT_NE(againUi.messages[1].text.find("at line 208"), std::string::npos);
+}
+
+// Every item has an access key, a letter or digit after "&", and no two
+// items of one menu share one, the submenu's caption among the items.
+TEST(MenuLayoutTest, EveryItemHasAnAccessKeyOfItsOwnWithinItsMenu) {
+    const auto keyOf = [](std::string_view caption) {
+        const auto amp = caption.find('&');
+        EXPECT_NE(amp, std::string_view::npos) << caption;
+        EXPECT_EQ(caption.find('&', amp + 1), std::string_view::npos) << caption;
+        const char key = amp + 1 < caption.size() ? caption[amp + 1] : '\0';
+        EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(key))) << caption;
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
+    };
+    std::map<char, std::string_view> options{{keyOf(kEncodingMenuCaption), kEncodingMenuCaption}};
+    std::map<char, std::string_view> encodings;
+    for (const auto& item : kMenuItems) {
+        auto& menu = item.encoding ? encodings : options;
+        const auto [at, fresh] = menu.emplace(keyOf(item.caption), item.caption);
+        EXPECT_TRUE(fresh) << item.caption << " shares its key with " << at->second;
+    }
+    EXPECT_EQ(options.size() + encodings.size(), kMenuItems.size() + 1);
 }
 
 // The table's own choices mean nothing to a paragraph: greyed while it is

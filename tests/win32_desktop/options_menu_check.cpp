@@ -20,9 +20,9 @@ void Key(WORD key, bool up) {
     ::Sleep(60);
 }
 
-// Alt+O opens "Options" with its first item selected; the arrows move, Right
-// opens the encoding submenu, Return chooses, all on the real keyboard.
-void ThroughTheMenu(HWND window, std::initializer_list<WORD> keys) {
+// Alt+O opens "Options" with its first item selected; the keys given follow
+// (arrows, or access keys that choose at once), all on the real keyboard.
+void OpenTheMenu(HWND window, std::initializer_list<WORD> keys) {
     ::SetForegroundWindow(window);
     ::Sleep(200);
     Key(VK_MENU, false);
@@ -34,6 +34,12 @@ void ThroughTheMenu(HWND window, std::initializer_list<WORD> keys) {
         Key(key, false);
         Key(key, true);
     }
+    ::Sleep(300);
+}
+
+// The same, Return choosing the item the arrows reached.
+void ThroughTheMenu(HWND window, std::initializer_list<WORD> keys) {
+    OpenTheMenu(window, keys);
     Key(VK_RETURN, false);
     Key(VK_RETURN, true);
     ::Sleep(300);
@@ -51,10 +57,10 @@ HWND WaitForPreview() {
     return nullptr;
 }
 
-// "Preview…" is the menu's last item: Up from the first reaches it. The
-// dialog shows the first row's file in a list, and Esc shuts it.
+// "Preview…" by its access key: the dialog shows the first row's file in a
+// list, and Esc shuts it.
 void CheckPreview(HWND window) {
-    ThroughTheMenu(window, {VK_UP});
+    OpenTheMenu(window, {'P'});
     HWND box = WaitForPreview();
     Check(box != nullptr, "Preview... opened its dialog");
     if (box == nullptr) {
@@ -102,6 +108,8 @@ void CheckOptionsMenu(HWND window) {
     Check(Registry("Header Row") == "<absent>", "Header Row, never chosen, not stored");
     ThroughTheMenu(window, {});  // and off again
     Check(Registry("Quoted Fields") == "False", "a second choice turns Quoted Fields off");
+    OpenTheMenu(window, {'I', '8'});  // access keys: Input encoding, UTF-8
+    Check(Registry("Input Encoding") == "utf-8", "Alt+O I 8 chose UTF-8");
     CheckPreview(window);
 }
 

@@ -149,12 +149,21 @@ done
 ! grep -q '^Header%20Row=' "$settings" || fail "an item not chosen was stored"
 echo "Options menu: three choices by keyboard, each stored"
 
-# "Preview…", the menu's last item, by keyboard: Up from the first item.
-menu Up
+# The access keys: Alt+O, I for the encodings, 8 for UTF-8; P for "Preview…".
+menu_keys() {
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool key --clearmodifiers alt+o
+    sleep 0.3
+    xdotool key --delay 80 "$@"
+    sleep 0.3
+}
+menu_keys i 8
+wait_until 5 grep -qxF "Input%20Encoding=utf-8" "$settings" || fail "Alt+O I 8 did not choose UTF-8"
+menu_keys p
 preview=$(wait_for_window '^Preview: ' "$window") || fail "Preview... opened no dialog"
 import -window root "$work/preview.png" 2>/dev/null || true
 xdotool windowactivate --sync "$preview" 2>/dev/null || true
 xdotool key --clearmodifiers Escape
 wait_until 10 sh -c "! xdotool search --onlyvisible --name '^Preview: ' | grep -qx '$preview'" ||
     fail "Esc did not shut the preview"
-echo "Preview: opened by keyboard, shut by Esc"
+echo "access keys: UTF-8 chosen and Preview opened by them, Esc shut it"
