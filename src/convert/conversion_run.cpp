@@ -11,11 +11,13 @@ bool WouldReplaceInput(const std::string& input, const std::string& output,
     return fs.sameFile(input, output);
 }
 
-ConversionRun::ConversionRun(const std::vector<std::string>& inputs, platform::FileSystem& fs)
-    : ConversionRun(inputs, {}, fs) {}
+ConversionRun::ConversionRun(const std::vector<std::string>& inputs, platform::FileSystem& fs,
+                             const std::function<void()>& lookedAtOne)
+    : ConversionRun(inputs, {}, fs, lookedAtOne) {}
 
 ConversionRun::ConversionRun(const std::vector<std::string>& inputs,
-                             const std::vector<platform::FileLook>& seen, platform::FileSystem& fs)
+                             const std::vector<platform::FileLook>& seen, platform::FileSystem& fs,
+                             const std::function<void()>& lookedAtOne)
     : fs_(fs), group_(platform::SpareFileHandles()) {
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         const auto& input = inputs[i];
@@ -25,6 +27,9 @@ ConversionRun::ConversionRun(const std::vector<std::string>& inputs,
         }
         inputLooks_.insert_or_assign(input, look);
         inputNames_.emplace(names_.keyOf(input), input);
+        if (lookedAtOne) {
+            lookedAtOne();
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -58,11 +59,15 @@ bool WouldReplaceInput(const std::string& input, const std::string& output,
 // later input or result of the run names it, or until finish().
 class ConversionRun final : private ResultPublisher {
   public:
-    ConversionRun(const std::vector<std::string>& inputs, platform::FileSystem& fs);
+    // lookedAtOne, when given, is called after each input is looked at: a
+    // window lets its event loop run while thousands are.
+    ConversionRun(const std::vector<std::string>& inputs, platform::FileSystem& fs,
+                  const std::function<void()>& lookedAtOne = {});
     // The same with inputs' identities as the caller has just seen them; an
     // input without one is looked at here.
     ConversionRun(const std::vector<std::string>& inputs,
-                  const std::vector<platform::FileLook>& seen, platform::FileSystem& fs);
+                  const std::vector<platform::FileLook>& seen, platform::FileSystem& fs,
+                  const std::function<void()>& lookedAtOne = {});
     // Publishes what is finished; failures go where the last one's went.
     ~ConversionRun() override;
     ConversionRun(const ConversionRun&) = delete;

@@ -105,8 +105,15 @@ void BatchRun::convertRows() {
         }
     });
     warned_.clear();
-    // Every input of the run is known before the first result is written.
-    ConversionRun run(form_.rows.texts(), form_.services.fs);
+    // The hourglass shows at once, and the window stays live while every
+    // input of the run is looked at, before the first result is written.
+    routine.step(kHourglass, [&] { form_.setPointer(PointerShape::Hourglass); });
+    WalkSlicing slicing;
+    ConversionRun run(form_.rows.texts(), form_.services.fs, [&] {
+        if (slicing.due(WalkSlicing::Clock::now())) {
+            routine.step(kYield, [&] { form_.yield(); });
+        }
+    });
     current_ = &run;
     struct Forget {
         ConversionRun*& run;

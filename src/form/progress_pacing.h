@@ -75,7 +75,8 @@ class RepaintPacing final : public IntervalPacing {
 
 // A folder walk yields to the window as described, and besides that at
 // least this often while it lists and appends a folder's files, so that a
-// folder of thousands of files never freezes the window.
+// folder of thousands of files never freezes the window; a run yields as
+// often while it looks at its inputs before the first file.
 class WalkSlicing final : public IntervalPacing {
   public:
     static constexpr std::chrono::milliseconds kSlice{50};

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "form/settings_catalogue.h"
+#include "support/faulty_file_system.h"
 #include "support/form_fixture.h"
 
 namespace tessaline {
@@ -63,6 +66,35 @@ TEST_F(BatchRunTest, ConvertsEveryRowAndEndsIdle) {
     EXPECT_EQ(ui.messages[0].text, "Done.");
     EXPECT_EQ(ui.messages[0].title, "Tessaline");
     EXPECT_FALSE(form.converting());
+}
+
+// Looking at thousands of inputs before the first file takes seconds on a
+// slow disk: the hourglass shows before the first look, and the window's
+// event loop runs while they go on.
+TEST_F(BatchRunTest, TheHourglassShowsAndTheWindowYieldsWhileTheInputsAreLookedAt) {
+    test::FaultyFileSystem slow;
+    test::ScriptedUi slowUi;
+    MainForm slowForm(settings, slowUi, observer, slow);
+    slowForm.load();
+    slowForm.optionHandlers().changeOutputFolder(outDir);
+    std::vector<PointerShape> atLooks;
+    slow.onLook = [&](const std::string&) {
+        atLooks.push_back(slowForm.state().pointer);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    };
+    for (const auto* name : {"a.txt", "b.txt", "c.txt", "d.txt"}) {
+        slowForm.rows().append(folder.write(name, "x\n"));
+    }
+    std::vector<std::size_t> looksAtYields;
+    for (int i = 0; i < 8; ++i) {
+        slowUi.onYield.push_back([&] { looksAtYields.push_back(atLooks.size()); });
+    }
+    slowForm.startConverting();
+    ASSERT_FALSE(atLooks.empty());
+    EXPECT_EQ(atLooks.front(), PointerShape::Hourglass) << "before the first input is looked at";
+    ASSERT_FALSE(looksAtYields.empty());
+    EXPECT_LT(looksAtYields.front(), 4u) << "a yield came while the inputs were looked at";
+    EXPECT_EQ(outputs().size(), 4u);
 }
 
 TEST_F(BatchRunTest, RefusalsTouchNothing) {

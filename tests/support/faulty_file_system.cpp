@@ -139,6 +139,13 @@ bool FaultyFileSystem::isRootFolder(const std::string& path) {
     return Real().isRootFolder(path);
 }
 
+platform::FileLook FaultyFileSystem::look(const std::string& path) {
+    if (onLook) {
+        onLook(path);
+    }
+    return Real().look(path);
+}
+
 std::optional<platform::FileIdentity> FaultyFileSystem::identity(const std::string& path) {
     return Real().identity(path);
 }

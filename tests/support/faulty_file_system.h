@@ -29,7 +29,10 @@ class FaultyFileSystem : public platform::FileSystem {
     std::map<std::string, int> failSubFolderListing;
     // Windows attribute values to report instead of the real ones, by path.
     std::map<std::string, std::uint32_t> attributeOverrides;
+    // Called before each look at a file, with its path.
+    std::function<void(const std::string&)> onLook;
 
+    platform::FileLook look(const std::string& path) override;
     std::unique_ptr<platform::ReadStream> openForReading(
         const std::string& path, const platform::FileLook* seen = nullptr) override;
     std::unique_ptr<platform::ReplacementFile> openReplacement(
