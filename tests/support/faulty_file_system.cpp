@@ -143,7 +143,7 @@ platform::FileLook FaultyFileSystem::look(const std::string& path) {
     if (onLook) {
         onLook(path);
     }
-    return Real().look(path);
+    return platform::FileSystem::look(path);
 }
 
 std::optional<platform::FileIdentity> FaultyFileSystem::identity(const std::string& path) {
