@@ -13,6 +13,7 @@
 #include <set>
 
 #include "form/open_file_buffer.h"
+#include "platform/native_text.h"
 #include "win32_desktop/input_box.h"
 #include "win32_desktop/preview_dialog.h"
 #include "win32_desktop/window_keys.h"
@@ -93,9 +94,24 @@ std::optional<std::int32_t> Win32Interaction::chooseColor(std::int32_t initial) 
 
 namespace {
 
+// The remembered folder, selected as the shell's own item (a path is parsed
+// by the dialog itself, which may not find it); the path when the shell
+// cannot parse it. A trailing separator is dropped, the root's kept.
 int CALLBACK StartAt(HWND dialog, UINT message, LPARAM, LPARAM start) {
-    if (message == BFFM_INITIALIZED && start != 0) {
-        ::SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, start);
+    if (message != BFFM_INITIALIZED || start == 0) {
+        return 0;
+    }
+    std::wstring folder = platform::CodePageToWide(reinterpret_cast<const char*>(start));
+    while (folder.size() > 3 && (folder.back() == L'\\' || folder.back() == L'/')) {
+        folder.pop_back();
+    }
+    PIDLIST_ABSOLUTE item = nullptr;
+    if (SUCCEEDED(::SHParseDisplayName(folder.c_str(), nullptr, &item, 0, nullptr)) &&
+        item != nullptr) {
+        ::SendMessageW(dialog, BFFM_SETSELECTIONW, FALSE, reinterpret_cast<LPARAM>(item));
+        ::CoTaskMemFree(item);
+    } else {
+        ::SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(folder.c_str()));
     }
     return 0;
 }

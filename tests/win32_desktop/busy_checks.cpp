@@ -66,7 +66,8 @@ void StoreEarlierSnapshotForm() {
 std::string CheckClearRefusedDuringWalk(HWND window, const std::string& folder, long files,
                                         const std::string& pointers) {
     SetRegistry("Extension", "txt");
-    SetRegistry("LastFolder", folder);
+    // Remembered with a trailing separator: the browser must still open there.
+    SetRegistry("LastFolder", folder + "\\");
     const long before = Rows(window);
     ClickAt(CentreOf(ControlWindow(window, Control::PushButton1)));
     HWND ask = WaitForWindow("Tessaline", window);
