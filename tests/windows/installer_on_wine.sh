@@ -30,6 +30,16 @@ drive=$WINEPREFIX/drive_c
 settings='HKCU\Software\Marrowind\Tessaline'
 
 installed() { find "$drive" -name "$1" -not -path "$drive/windows/*" 2>/dev/null; }
+# The version resource every program and the setup itself carry.
+has_version() {
+    local details
+    details=$(wine "$version_info" "$(winepath -w "$1")" 2>/dev/null | tr -d '\r')
+    for line in ProductName=Tessaline CompanyName=Marrowind FileVersion=0.1.0 \
+        ProductVersion=0.1.0; do
+        grep -qx "$line" <<<"$details" || fail "$(basename "$1") has no $line: $details"
+    done
+}
+has_version "$installer"
 
 for mode in CurrentUser AllUsers; do
     wine "$installer" /S "/$mode" >"$work/install-$mode.log" 2>&1 || fail "$mode: the installer failed"
@@ -57,12 +67,8 @@ for mode in CurrentUser AllUsers; do
     done
     version=$(wine "$folder/tessaline-convert.exe" --version 2>/dev/null | tr -d '\r' | head -n 1)
     [ "$version" = "tessaline-convert 0.1.0" ] || fail "$mode: the installed converter says '$version'"
-    for exe in tessaline.exe tessaline-convert.exe; do
-        details=$(wine "$version_info" "$(winepath -w "$folder/$exe")" 2>/dev/null | tr -d '\r')
-        for line in ProductName=Tessaline CompanyName=Marrowind FileVersion=0.1.0 \
-            ProductVersion=0.1.0; do
-            grep -qx "$line" <<<"$details" || fail "$exe has no $line: $details"
-        done
+    for exe in tessaline.exe tessaline-convert.exe Uninstall.exe; do
+        has_version "$folder/$exe"
     done
     echo "$mode: installed in ${folder#"$drive"/}, with its Start-menu entry and version"
 
