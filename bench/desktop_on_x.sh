@@ -4,8 +4,9 @@
 # click on Start, and the time until "Done." shows; then tessaline-convert on
 # the same folder. Sets: mix (500 files of 2,500 lines and 5,000 of 2 KB) and
 # small (20,000 files of 2 KB). PERF=1 records a profile of the window's run
-# (perf report -i build/bench/desktop_on_x/perf.data).
-#   bench/desktop_on_x.sh [mix|small]
+# (perf report -i WORK/perf.data). TMPFS=1 keeps inputs and results in
+# memory (/dev/shm), so that the disk's swings do not count.
+#   [TMPFS=1] bench/desktop_on_x.sh [mix|small]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 set_name=${1:-mix}
@@ -17,7 +18,9 @@ converter=$PWD/build/release/src/tessaline-convert
 export TESSALINE_HOST_TOOLS=$PWD/build/release/tests/harness
 # shellcheck source=tests/harness/harness.sh
 source tests/harness/harness.sh
-harness_begin desktop_on_x "$PWD/build/bench/desktop_on_x"
+base=$PWD/build/bench
+[ "${TMPFS:-0}" = 1 ] && base=/dev/shm/tessaline-bench
+harness_begin desktop_on_x "$base/desktop_on_x"
 
 mkdir -p "$work/in" "$work/home/Desktop" "$work/runtime" "$work/cli"
 chmod 700 "$work/runtime"
