@@ -8,13 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lines=${1:-200000}
-base=build/bench
-[ -d /dev/shm ] && [ -w /dev/shm ] && base=/dev/shm
-work=$(mktemp -d "$base/extras.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-converter=build/release/src/tessaline-convert
-cmake --preset release >/dev/null
-cmake --build --preset release --target tessaline-convert >/dev/null
+# shellcheck source=bench/in_memory.sh
+source bench/in_memory.sh extras
 command -v valgrind >/dev/null || tools/ensure-packages.sh valgrind
 
 awk -v n="$lines" 'BEGIN { for (i = 1; i <= n; i++)

@@ -7,14 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mib=${1:-200}
-base=build/bench
-[ -d /dev/shm ] && [ -w /dev/shm ] && base=/dev/shm
-work=$(mktemp -d "$base/huge.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-converter=build/release/src/tessaline-convert
-# Always the converter of the sources as they stand, never a stale binary.
-cmake --preset release >/dev/null
-cmake --build --preset release --target tessaline-convert >/dev/null
+# shellcheck source=bench/in_memory.sh
+source bench/in_memory.sh huge
 bytes=$((mib * 1024 * 1024))
 head -c "$bytes" /dev/zero | tr '\0' 'x' >"$work/plain.txt"
 head -c "$((bytes / 2))" /dev/zero | tr '\0' 'x' | sed 's/xx/x,/g' >"$work/fields.txt"

@@ -1,5 +1,6 @@
 #include "win32_desktop/input_box.h"
 
+#include "platform/native_text.h"
 #include "win32_desktop/last_error.h"
 #include "win32_desktop/modal_loop.h"
 
@@ -12,7 +13,7 @@ namespace tessaline::win32 {
 namespace {
 
 constexpr int kEditId = 100;
-constexpr char kClassName[] = "TessalineInputBox";
+constexpr wchar_t kClassName[] = L"TessalineInputBox";
 
 struct InputBoxState {
     HWND edit = nullptr;
@@ -39,27 +40,8 @@ LRESULT CALLBACK InputBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
             }
             return 0;
         default:
-            return ::DefWindowProcA(box, message, wParam, lParam);
+            return ::DefWindowProcW(box, message, wParam, lParam);
     }
-}
-
-// Registered once; a failed registration is tried again by the next box.
-void RegisterOnce(HINSTANCE instance) {
-    static bool registered = false;
-    if (registered) {
-        return;
-    }
-    WNDCLASSEXA kind{};
-    kind.cbSize = sizeof kind;
-    kind.lpfnWndProc = InputBoxProc;
-    kind.hInstance = instance;
-    kind.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
-    kind.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    kind.lpszClassName = kClassName;
-    if (::RegisterClassExA(&kind) == 0 && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-        FailWithLastError("The input box's class cannot be registered");
-    }
-    registered = true;
 }
 
 HWND Child(HWND box, const char* kind, const std::string& text, DWORD style, int id, RECT at,
@@ -83,7 +65,7 @@ HWND Child(HWND box, const char* kind, const std::string& text, DWORD style, int
 std::optional<std::string> ShowInputBox(HWND owner, const std::string& prompt,
                                         const std::string& title, const std::string& proposal) {
     const HINSTANCE instance = ::GetModuleHandleA(nullptr);
-    RegisterOnce(instance);
+    RegisterBoxClass(kClassName, InputBoxProc, "The input box");
     RECT frame{0, 0, 420, 150};
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     ::AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
@@ -91,10 +73,11 @@ std::optional<std::string> ShowInputBox(HWND owner, const std::string& prompt,
     ::GetWindowRect(owner != nullptr ? owner : ::GetDesktopWindow(), &ownerRect);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
-    HWND box = ::CreateWindowExA(WS_EX_DLGMODALFRAME, kClassName, title.c_str(), style,
-                                 (ownerRect.left + ownerRect.right - width) / 2,
-                                 (ownerRect.top + ownerRect.bottom - height) / 2, width, height,
-                                 owner, nullptr, instance, nullptr);
+    HWND box =
+        ::CreateWindowExW(WS_EX_DLGMODALFRAME, kClassName, platform::CodePageToWide(title).c_str(),
+                          style, (ownerRect.left + ownerRect.right - width) / 2,
+                          (ownerRect.top + ownerRect.bottom - height) / 2, width, height, owner,
+                          nullptr, instance, nullptr);
     if (box == nullptr) {
         FailWithLastError("The input box cannot be created");
     }

@@ -1,6 +1,29 @@
 #include "win32_desktop/modal_loop.h"
 
+#include <set>
+#include <string>
+
+#include "win32_desktop/last_error.h"
+
 namespace tessaline::win32 {
+
+void RegisterBoxClass(const wchar_t* className, WNDPROC proc, const char* what) {
+    static std::set<std::wstring> registered;
+    if (registered.contains(className)) {
+        return;
+    }
+    WNDCLASSEXW kind{};
+    kind.cbSize = sizeof kind;
+    kind.lpfnWndProc = proc;
+    kind.hInstance = ::GetModuleHandleW(nullptr);
+    kind.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    kind.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    kind.lpszClassName = className;
+    if (::RegisterClassExW(&kind) == 0 && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+        FailWithLastError(std::string(what) + "'s class cannot be registered");
+    }
+    registered.insert(className);
+}
 
 void RunModal(HWND owner, HWND box, HWND focus, const bool& done) {
     ::EnableWindow(owner, FALSE);

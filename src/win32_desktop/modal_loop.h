@@ -4,6 +4,11 @@
 
 namespace tessaline::win32 {
 
+// Registers the window class of a modal box once, a Unicode class on the
+// dialog's own ground; what names the box in the failure. A registration
+// that failed is tried again by the next box.
+void RegisterBoxClass(const wchar_t* className, WNDPROC proc, const char* what);
+
 // Shows box modal over owner, with focus on focus, and runs its messages
 // until done turns true (its window procedure sets it) or the program is
 // asked to end; then enables the owner again and destroys the box.

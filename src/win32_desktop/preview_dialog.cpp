@@ -28,24 +28,6 @@ LRESULT CALLBACK PreviewProc(HWND box, UINT message, WPARAM wParam, LPARAM lPara
     return ::DefWindowProcW(box, message, wParam, lParam);
 }
 
-void RegisterOnce(HINSTANCE instance) {
-    static bool registered = false;
-    if (registered) {
-        return;
-    }
-    WNDCLASSEXW kind{};
-    kind.cbSize = sizeof kind;
-    kind.lpfnWndProc = PreviewProc;
-    kind.hInstance = instance;
-    kind.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    kind.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    kind.lpszClassName = kClassName;
-    if (::RegisterClassExW(&kind) == 0 && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-        FailWithLastError("The preview's class cannot be registered");
-    }
-    registered = true;
-}
-
 HWND Child(HWND box, const wchar_t* kind, const std::wstring& text, DWORD style, int id, RECT at) {
     HWND child = ::CreateWindowExW(
         kind == std::wstring(WC_LISTVIEWW) ? WS_EX_CLIENTEDGE : 0, kind, text.c_str(),
@@ -107,7 +89,7 @@ void Fill(HWND grid, const PreviewView& view) {
 
 HWND CreateBox(HWND owner, const PreviewView& view) {
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-    RegisterOnce(instance);
+    RegisterBoxClass(kClassName, PreviewProc, "The preview");
     RECT frame{0, 0, kWidth, kHeight};
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     ::AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);

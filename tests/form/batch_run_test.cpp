@@ -235,7 +235,8 @@ TEST_F(BatchRunTest, NeitherModeOrNeitherPlaceWalksTheListWithoutConverting) {
         neither.rows().append(a);
     }
     neither.startConverting();
-    EXPECT_EQ(quietUi.yields, 33000);
+    // One a row; looking at the inputs first may add some, paced by time.
+    EXPECT_GE(quietUi.yields, 33000);
     EXPECT_EQ(quietUi.messages.back().text, "Done.");
     EXPECT_TRUE(outputs().empty());
 
