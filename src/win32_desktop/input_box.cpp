@@ -44,20 +44,9 @@ LRESULT CALLBACK InputBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
     }
 }
 
-HWND Child(HWND box, const char* kind, const std::string& text, DWORD style, int id, RECT at,
-           HFONT font) {
-    HWND child = ::CreateWindowExA(
-        kind == std::string("EDIT") ? WS_EX_CLIENTEDGE : 0, kind, text.c_str(),
-        WS_CHILD | WS_VISIBLE | style, at.left, at.top, at.right - at.left, at.bottom - at.top, box,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
-    if (child == nullptr) {
-        const DWORD error = ::GetLastError();
-        ::DestroyWindow(box);
-        ::SetLastError(error);
-        FailWithLastError("The input box's " + std::string(kind) + " cannot be created");
-    }
-    ::SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    return child;
+HWND Child(HWND box, const wchar_t* kind, const std::string& text, DWORD style, int id, RECT at) {
+    return BoxChild(box, kind, platform::CodePageToWide(text), style, id, at,
+                    kind == std::wstring(L"EDIT"), "The input box's controls");
 }
 
 }  // namespace
@@ -83,16 +72,15 @@ std::optional<std::string> ShowInputBox(HWND owner, const std::string& prompt,
     }
     InputBoxState state;
     ::SetWindowLongPtrA(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
-    const auto font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
     std::string shown = prompt;
     for (auto& c : shown) {
         c = c == '\r' ? '\n' : c;
     }
-    Child(box, "STATIC", shown, 0, 0, RECT{10, 10, 320, 110}, font);
-    Child(box, "BUTTON", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, RECT{330, 10, 410, 34}, font);
-    Child(box, "BUTTON", "Cancel", WS_TABSTOP, IDCANCEL, RECT{330, 40, 410, 64}, font);
-    state.edit = Child(box, "EDIT", proposal, WS_TABSTOP | ES_AUTOHSCROLL, kEditId,
-                       RECT{10, 115, 410, 139}, font);
+    Child(box, L"STATIC", shown, 0, 0, RECT{10, 10, 320, 110});
+    Child(box, L"BUTTON", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, RECT{330, 10, 410, 34});
+    Child(box, L"BUTTON", "Cancel", WS_TABSTOP, IDCANCEL, RECT{330, 40, 410, 64});
+    state.edit = Child(box, L"EDIT", proposal, WS_TABSTOP | ES_AUTOHSCROLL, kEditId,
+                       RECT{10, 115, 410, 139});
     ::SendMessageA(state.edit, EM_SETSEL, 0, -1);
     RunModal(owner, box, state.edit, state.done);
     return state.answer;

@@ -25,6 +25,23 @@ void RegisterBoxClass(const wchar_t* className, WNDPROC proc, const char* what) 
     registered.insert(className);
 }
 
+HWND BoxChild(HWND box, const wchar_t* kind, const std::wstring& text, DWORD style, int id, RECT at,
+              bool framed, const std::string& what) {
+    HWND child = ::CreateWindowExW(
+        framed ? WS_EX_CLIENTEDGE : 0, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, at.left,
+        at.top, at.right - at.left, at.bottom - at.top, box,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+    if (child == nullptr) {
+        const DWORD error = ::GetLastError();
+        ::DestroyWindow(box);
+        ::SetLastError(error);
+        FailWithLastError(what + " cannot be created");
+    }
+    ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)),
+                   TRUE);
+    return child;
+}
+
 void RunModal(HWND owner, HWND box, HWND focus, const bool& done) {
     ::EnableWindow(owner, FALSE);
     ::ShowWindow(box, SW_SHOW);

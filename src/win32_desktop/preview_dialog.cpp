@@ -29,19 +29,8 @@ LRESULT CALLBACK PreviewProc(HWND box, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 HWND Child(HWND box, const wchar_t* kind, const std::wstring& text, DWORD style, int id, RECT at) {
-    HWND child = ::CreateWindowExW(
-        kind == std::wstring(WC_LISTVIEWW) ? WS_EX_CLIENTEDGE : 0, kind, text.c_str(),
-        WS_CHILD | WS_VISIBLE | style, at.left, at.top, at.right - at.left, at.bottom - at.top, box,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
-    if (child == nullptr) {
-        const DWORD error = ::GetLastError();
-        ::DestroyWindow(box);
-        ::SetLastError(error);
-        FailWithLastError("The preview's controls cannot be created");
-    }
-    ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)),
-                   TRUE);
-    return child;
+    return BoxChild(box, kind, text, style, id, at, kind == std::wstring(WC_LISTVIEWW),
+                    "The preview's controls");
 }
 
 // A cell as a list shows it: one line, its breaks as spaces.
