@@ -36,7 +36,7 @@ QTableWidget* Grid(const PreviewView& view, QWidget* parent) {
         }
     }
     if (view.headerRow) {
-        grid->setVerticalHeaderItem(0, new QTableWidgetItem(QStringLiteral("Header")));
+        grid->setVerticalHeaderItem(0, new QTableWidgetItem(ToQt(PreviewView::kHeaderMark)));
     }
     // Each column as wide as its cells, up to a third of the dialog.
     grid->horizontalHeader()->setMaximumSectionSize(260);

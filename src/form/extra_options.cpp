@@ -73,7 +73,8 @@ bool ExtraOptions::checked(MenuAction action) const {
 bool ExtraOptions::enabled(MenuAction action) const {
     const bool tableOnly = action == MenuAction::QuotedFields || action == MenuAction::HeaderRow ||
                            action == MenuAction::DetectSeparator || action == MenuAction::Preview;
-    return !tableOnly || preview_.enabled();
+    // Only a table has cells, a header, a separator and a preview.
+    return !tableOnly || !form_.options.textMode;
 }
 
 void ExtraOptions::restore(GuardedRoutine& routine) {

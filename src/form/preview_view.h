@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessaline {
@@ -15,7 +16,8 @@ struct PreviewView {
     std::string heading;
     std::vector<std::vector<std::string>> rows;
     std::size_t columns = 0;
-    bool headerRow = false;  // the first row is marked as the header
+    bool headerRow = false;  // the first row is marked as the header, so:
+    static constexpr std::string_view kHeaderMark = "Header";
     // What the limits left out; empty when the whole file is shown.
     std::string note;
     bool cellsUtf8 = true;

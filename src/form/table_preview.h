@@ -15,8 +15,6 @@ class TablePreview {
     explicit TablePreview(FormContext& form) : form_(form) {}
 
     void show();
-    // Only a table has cells to show.
-    bool enabled() const { return !form_.options.textMode; }
 
   private:
     FormContext& form_;

@@ -69,7 +69,9 @@ void Fill(HWND grid, const PreviewView& view) {
     }
     for (std::size_t r = 0; r < view.rows.size(); ++r) {
         const int row = static_cast<int>(r);
-        SetCell(grid, row, 0, view.headerRow && r == 0 ? L"Header" : std::to_wstring(r + 1));
+        SetCell(grid, row, 0,
+                view.headerRow && r == 0 ? platform::Utf8ToWide(PreviewView::kHeaderMark)
+                                         : std::to_wstring(r + 1));
         for (std::size_t c = 0; c < view.rows[r].size(); ++c) {
             SetCell(grid, row, static_cast<int>(c + 1), CellText(view.rows[r][c], view.cellsUtf8));
         }
